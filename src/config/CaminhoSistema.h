@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Pasta da instalação (onde ficam vora.ini, LOG_ERROS.XML e VORA9.chm): a variável de
+// ambiente VORA_DIR quando definida, senão a pasta do executável. Termina com separador.
+QString PastaInstalacao();
+QString CaminhoVoraIni();
+
+// Caminho do código de pasta (B, D, TD, BK, DA3 ...) segundo o vora.ini, lido a cada chamada.
+// Lança Erro("Não é possível criar o diretório: " + pasta) quando precisa criar e não consegue,
+// e Erro de conversão quando o ano ou o deslocamento não são números.
+QString CaminhoSistema(const QString& codigo);
+
+// Junta pasta e nome de arquivo: uma pasta digitada sem separador final continua sendo pasta.
+QString JuntaCaminho(const QString& pasta, const QString& nome);

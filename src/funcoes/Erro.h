@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// Erro do sistema com texto em português pronto para mostrar ao usuário.
+class Erro : public std::runtime_error {
+public:
+    explicit Erro(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
+    const QString& texto() const noexcept { return m_texto; }
+
+private:
+    QString m_texto;
+};
+
+// Falha de banco de dados (conexão ou comando).
+class ErroBanco : public Erro {
+public:
+    using Erro::Erro;
+};
+
+// Falha de leitura ou gravação de arquivo.
+class ErroArquivo : public Erro {
+public:
+    using Erro::Erro;
+};

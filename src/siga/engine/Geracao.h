@@ -1,0 +1,148 @@
+#pragma once
+// O contexto de uma geração: o estado compartilhado por todos os geradores e os passos
+// por arquivo. Um gerador é uma função void(Geracao&) com a forma:
+//
+//   g.ArquivoAtual = "Orgao.txt";
+//   if (!g.AtualizaArquivo("0")) return;
+//   Consulta& q = g.AbreConsulta(sql, {{":UG", g.UnidadeParametro()}});
+//   if (q.vazia()) g.ArquivoVazio();
+//   else {
+//       g.IniciaLeitura(); g.GravaCabecalho();
+//       for (; !q.fim(); g.ProximoRegistro()) { Registro r; r.n(4, ...); g.grava(r); }
+//       g.GravaRodape();
+//   }
+//   g.AtualizaArquivo(g.StatusAtual);
+#include "db/Consulta.h"
+#include "siga/engine/ArquivoSiga.h"
+#include "siga/engine/LogErros.h"
+#include "siga/engine/Mensagens.h"
+#include "siga/engine/Registro.h"
+#include "siga/engine/TabelaTCE.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+#include <map>
+#include <memory>
+
+// Os campos da janela de geração (e as opções da linha de comando).
+struct ParametrosGeracao {
+    QString mes;            // texto da entrada: "03 - Março"
+    QString responsavel;    // NOME
+    QString cpf;            // CPF
+    QString tipoAto;        // "2 - Decreto"
+    QString dataMandato;    // "dd/mm/aaaa" ou vazio
+    QString pasta;          // CAMINHO
+    QString unidade;        // UNIDADE / COD_UNIDADE
+    QString entidade;       // COD_ENT
+    QString nomeEntidade;   // NOME_ENT
+    bool somentePreenchidos = false;              // CHEIO
+    bool ignorarContasSemRelacionamento = false;  // oculto, sempre desligado
+    QSet<QString> grupos{"BAS", "PRO", "ORC", "MEN"};
+    QSet<QString> selecionados;  // nomes de catálogo marcados; vazio = nenhum
+};
+
+// Uma linha da lista de arquivos da geração.
+struct LinhaArquivo {
+    QString arquivo;     // nome gravado
+    QString tipo;        // descrição do catálogo (rótulo de status)
+    QString status;      // "0" sendo preenchido, "1", "2", "3"
+    int registros = 0;
+    QString data;        // dd/mm/aaaa
+    QString tamanho;     // "1,5 Kb"
+    QString textoStatus; // "COM ERROS!" no status 2
+};
+
+// Quem acompanha a geração: a janela, a linha de comando, os testes.
+class ObservadorGeracao {
+public:
+    virtual ~ObservadorGeracao() = default;
+    virtual void rotuloStatus(const QString& texto) {}
+    virtual void arquivoIniciado(const LinhaArquivo& linha) {}
+    virtual void arquivoConcluido(const LinhaArquivo& linha) {}
+    virtual void ultimaLinhaRemovida() {}
+    virtual void progressoArquivo(int posicao, int maximo) {}
+    virtual void progressoGeral(int posicao, int maximo) {}
+    // Momento em que a janela processa eventos pendentes (o botão de parar pode ser clicado).
+    virtual void processaEventos() {}
+    virtual void consultaRegistrada(const QString& bloco) {}
+};
+
+class Geracao {
+public:
+    Geracao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador, LogErros& log);
+    ~Geracao();
+
+    // Estado da geração
+    QString ArquivoAtual;
+    QString StatusAtual;
+    int ContadorRegistros = 0;
+    QString PastaDestino;
+    QString UnidadeGestora;
+    QString DataInicial;   // '01.03.2013' (com aspas)
+    QString DataFinal;     // '31.03.2013'
+    QString Exercicio;     // MEXER do cliente
+    bool Cancelado = false;
+    bool ComErros = false;
+    ParametrosGeracao P;
+    // Tamanho declarado do registro de detalhe do arquivo atual (vem do catálogo; 0 = não confere).
+    int TamanhoDetalhe = 0;
+
+    // Passos por arquivo
+    bool AtualizaArquivo(const QString& status);
+    void CriaArquivo();
+    bool ArquivoSelecionado() const;
+    Consulta& AbreConsulta(const QString& sql, const ParametrosSql& parametros = {});
+    Consulta& cdsAux() { return m_cdsAux; }
+    void IniciaLeitura();
+    void ProximoRegistro();
+    void GravaCabecalho();
+    void grava(const Registro& r);   // ContadorRegistros + 1, número do registro, CR LF
+    void GravaRodape();
+    void ArquivoVazio();
+    void RegistraErro(int seq, const QString& tipo, const QString& id, const QString& erro,
+                      const QString& solucao);
+
+    // Consultas auxiliares (qrQuery): uma consulta com parâmetros ligados, fora de cdsAux.
+    Consulta consulta(const QString& sql, const ParametrosSql& parametros = {});
+    QString FonteTCE(const QString& codigo);  // em cache durante a geração
+    static QString TipoPessoa(const QString& documento, const QString& primeiro, const QString& segundo);
+    // Tabela do TCM carregada uma vez por geração. Lança ErroArquivo quando falta.
+    TabelaTCE& tabela(const QString& arquivo);
+
+    // Valores derivados
+    QString AnoReferencia() const;   // posições 8 a 11 de DataFinal
+    QString MesReferencia() const;   // posições 5 e 6 de DataInicial
+    QVariant UnidadeParametro() const;   // UnidadeGestora como número, para ligar em :UG
+    QString PastaDados() const;      // CaminhoSistema("D")
+    QString CaminhoArquivoAtual() const;
+
+    QSqlDatabase db() const { return m_db; }
+    Mensagens& mensagens() { return m_msg; }
+    ObservadorGeracao& observador() { return m_obs; }
+    LogErros& log() { return m_log; }
+    const QVector<LinhaArquivo>& linhas() const { return m_linhas; }
+    const QString& logConsultas() const { return m_logConsultas; }
+    void limpaLogConsultas() { m_logConsultas.clear(); }
+
+    // Progresso geral
+    int progressoGeral = 0;
+    int maximoGeral = 0;
+
+private:
+    QString tamanhoTexto(const QString& caminho) const;
+    QSqlDatabase m_db;
+    Mensagens& m_msg;
+    ObservadorGeracao& m_obs;
+    LogErros& m_log;
+    Consulta m_cdsAux;
+    ArquivoSiga m_arquivo;
+    int m_posArquivo = 0;
+    QString m_rotulo;
+    QVector<LinhaArquivo> m_linhas;
+    QString m_logConsultas;
+    QHash<QString, QString> m_cacheFonte;
+    std::map<QString, std::unique_ptr<TabelaTCE>> m_tabelas;
+};

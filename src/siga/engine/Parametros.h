@@ -1,0 +1,33 @@
+#pragma once
+// TCEBAPARAM.INI (seção DOVAR) na pasta de dados do exercício, os meses e a entidade.
+#include "siga/engine/Geracao.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+QStringList MesesReferencia();  // "01 - Janeiro" ... "12 - Dezembro"
+QString CaminhoParametrosIni(); // CaminhoSistema("D") + "TCEBAPARAM.INI"
+
+// Lê as onze chaves na ordem NOME, CPF, TIPO, CAMINHO, UNIDADE, COD_ENT, NOME_ENT, PERIODO,
+// DATA, COD_UNIDADE, CHEIO. Um mês que não é uma das doze entradas fica vazio.
+ParametrosGeracao LeParametros(const QString& caminhoIni);
+void GravaParametros(const QString& caminhoIni, const ParametrosGeracao& p);
+
+// DataInicial/DataFinal ('01.03.2013', '31.03.2013') do mês escolhido e do exercício.
+// Lança Erro quando o mês ou o ano não formam datas válidas.
+void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInicial, QString& dataFinal);
+
+struct DadosEntidade {
+    QString empresa;
+    QString nome;
+    QString codaudesp;
+    QString nomeAutoridade;
+    QString cpfAutoridade;
+};
+// Procura a entidade pelo número (parâmetro ligado). Vazio quando não existe.
+std::optional<DadosEntidade> LocalizaEntidade(QSqlDatabase db, const QString& entidade);
+// Aviso quando a entidade não tem a unidade gestora (saída do campo / botão de pesquisa).
+QString AvisoUnidadeGestoraCampo();
+QString AvisoUnidadeGestoraPesquisa();

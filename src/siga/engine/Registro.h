@@ -1,0 +1,30 @@
+#pragma once
+// Registro de detalhe de um arquivo do SIGA, montado campo a campo na notação dos leiautes:
+//   Registro r;                 // "1"
+//   r.n(4, ano).n(4, ug).x(50, LimpaTexto(nome)).v16(valor).d8(data);
+//   g.grava(r);                 // número do registro, confere o tamanho declarado, CR LF
+#include <QDate>
+#include <QString>
+
+class Registro {
+public:
+    Registro();                              // tipo "1"
+    explicit Registro(QChar tipo);
+
+    Registro& n(int largura, const QString& valor);   // N(w): NumeroAlinhado, PreencheDireita
+    Registro& n(int largura, qint64 valor);
+    Registro& x(int largura, const QString& valor);   // X(w): PreencheDireita
+    Registro& v(int largura, double valor);           // V(w): FormataDecimal(2), FormataValor, X(w)
+    Registro& v16(double valor) { return v(16, valor); }
+    Registro& d8(const QDate& data);                  // D(8): FormataData, X(8)
+    Registro& z(int largura, const QString& valor);   // ZerosEsquerda, X(w)
+    Registro& e(int largura, const QString& valor);   // PreencheEsquerda
+    Registro& brancos(int largura);
+    Registro& literal(const QString& texto);          // já formatado
+
+    const QString& texto() const { return m_texto; }
+    int tamanho() const { return int(m_texto.size()); }
+
+private:
+    QString m_texto;
+};

@@ -1,0 +1,1 @@
+-- Banco do exercício da suíte VORA (WIN1252, dialeto 3).

@@ -1,0 +1,1 @@
+// O esquema do banco vai embutido como recurso Qt (":/suite/schema.sql").
