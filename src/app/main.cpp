@@ -1,6 +1,7 @@
-#include <QCoreApplication>
+#include "app/Aplicacao.h"
+#include "cli/LinhaComando.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    return 0;
+    if (EhLinhaComando(argc, argv)) return ExecutaLinhaComando(argc, argv);
+    return ExecutaAplicacao(argc, argv);
 }

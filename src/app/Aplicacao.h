@@ -1,0 +1,3 @@
+#pragma once
+// O programa com janelas: título "TCM-BA", módulo de banco, janela principal.
+int ExecutaAplicacao(int argc, char** argv);
