@@ -1,17 +1,24 @@
 #pragma once
 // Arquivos INI com a semântica das funções de perfil do Windows: seção e chave sem
-// distinção de maiúsculas; arquivo, seção ou chave ausente lê o padrão; gravar uma chave
+// distinção de maiúsculas; arquivo, seção ou chave ausente lê o padrão; valores sem os
+// brancos das pontas (e sem um par de aspas em volta, como no Windows); gravar uma chave
 // cria o arquivo e a seção quando faltam e preserva todas as outras linhas (comentários
-// inclusive), o fim de linha (CR LF ou LF) e a codificação (Windows-1252 ou UTF-8).
+// inclusive), o fim de linha (CR LF ou LF) e a codificação (Windows-1252 ou UTF-8, com ou
+// sem BOM). Arquivo novo: Windows-1252 e CR LF. A gravação passa por um arquivo temporário
+// renomeado no fim, de modo que uma queda no meio nunca perde o INI.
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 class ArquivoIni {
 public:
+    // Lê o arquivo uma vez; `grava` relê antes de alterar, para não desfazer o que outro
+    // gravou nesse meio tempo.
     explicit ArquivoIni(const QString& caminho);
 
     const QString& caminho() const { return m_caminho; }
     QString le(const QString& secao, const QString& chave, const QString& padrao = QString()) const;
+    // "True"/"False" (qualquer caixa) ou um inteiro (diferente de zero é verdadeiro);
+    // ausente, vazio ou outro texto lê o padrão.
     bool leBool(const QString& secao, const QString& chave, bool padrao) const;
     // Lança ErroArquivo quando não consegue gravar.
     void grava(const QString& secao, const QString& chave, const QString& valor);
@@ -24,9 +31,23 @@ public:
                       const QString& valor);
 
 private:
+    enum class Fim : unsigned char { Nenhum, LF, CRLF };
+    struct Linha {
+        QString texto;
+        Fim fim;
+    };
+
     void carrega();
+    void salva() const;
+    qsizetype achaSecao(QStringView secao) const;
+    // Índice da linha da chave dentro da seção que começa em `inicioSecao`, ou -1.
+    qsizetype achaChave(qsizetype inicioSecao, QStringView chave) const;
+    bool procura(const QString& secao, const QString& chave, QString* valor) const;
+    Fim fimPadrao() const { return m_crlf ? Fim::CRLF : Fim::LF; }
+
     QString m_caminho;
-    QStringList m_linhas;
+    QList<Linha> m_linhas;
     bool m_crlf = true;
     bool m_utf8 = false;
+    bool m_bom = false;
 };

@@ -1,0 +1,258 @@
+#include "config/CaminhoSistema.h"
+
+#include "config/ArquivoIni.h"
+#include "funcoes/Erro.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool terminaComSeparador(const QString& pasta)
+{
+    // Um vora.ini vindo do Windows traz "\"; aqui a pasta da estação usa "/".
+    return pasta.endsWith(u'/') || pasta.endsWith(u'\\');
+}
+
+// Raiz da instalação: até o primeiro "VORA_8" (sem distinção de maiúsculas), escrito em
+// maiúsculas e sem separador final; sem "VORA_8", o caminho inteiro.
+QString raizInstalacao(const QString& caminho)
+{
+    const qsizetype pos = caminho.indexOf(QLatin1String("VORA_8"), 0, Qt::CaseInsensitive);
+    if (pos < 0)
+        return caminho;
+    return caminho.left(pos) + QLatin1String("VORA_8");
+}
+
+struct ConfiguracaoVora {
+    QString ano;
+    QString servidor;
+    QString servidorTabdef;
+    QString sep; // separador do servidor (o caminho que o servidor lê)
+    QString caminhoBase;
+    QString diretorioServidor;
+    QString caminhoBaseTabdef;
+    QString diretorioServidorTabdef;
+};
+
+ConfiguracaoVora leConfiguracao()
+{
+    const ArquivoIni ini(CaminhoVoraIni());
+    const QString secao = QStringLiteral("VORA");
+    ConfiguracaoVora c;
+    c.ano = ini.le(secao, QStringLiteral("Ano"));
+    c.servidor = ini.le(secao, QStringLiteral("Servidor"));
+    c.servidorTabdef = ini.le(secao, QStringLiteral("ServidorTABDEF"), c.servidor);
+    const QString so = ini.le(secao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
+    c.sep = so == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
+    c.caminhoBase = ini.le(secao, QStringLiteral("Caminho_Base_Dados"));
+    c.diretorioServidor = ini.le(secao, QStringLiteral("Diretorio_Servidor"));
+    c.caminhoBaseTabdef =
+        ini.le(secao, QStringLiteral("Caminho_Base_Dados_TABDEF"), raizInstalacao(c.caminhoBase));
+    c.diretorioServidorTabdef = ini.le(secao, QStringLiteral("Diretorio_Servidor_TABDEF"));
+    if (c.diretorioServidorTabdef.trimmed().isEmpty())
+        c.diretorioServidorTabdef = c.diretorioServidor;
+    return c;
+}
+
+int inteiroAno(const QString& ano)
+{
+    bool ok = false;
+    const int n = ano.trimmed().toInt(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("O ano \"%1\" da seção VORA do arquivo vora.ini não é um número inteiro.")
+                       .arg(ano));
+    return n;
+}
+
+// Ano menos k, para os códigos que apontam um exercício anterior.
+QString anoAnterior(const QString& ano, int k)
+{
+    return QString::number(inteiroAno(ano) - k);
+}
+
+// k escrito depois das duas letras ("DA3" -> 3; "DA" -> 1).
+int deslocamento(const QString& codigo)
+{
+    const QString resto = codigo.mid(2);
+    if (resto.isEmpty())
+        return 1;
+    bool ok = false;
+    const int k = resto.trimmed().toInt(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("O número de anos \"%1\" do código de caminho \"%2\" não é um número inteiro.")
+                       .arg(resto, codigo));
+    return k;
+}
+
+// Cria só o último nível da pasta.
+void criaPasta(const QString& pasta)
+{
+    if (QFileInfo(pasta).isDir())
+        return;
+    if (!QDir().mkdir(pasta))
+        throw Erro(QStringLiteral("Não é possível criar o diretório: ") + pasta);
+}
+
+QString pastaTabdef(const QString& raiz, const QString& bs)
+{
+    if (terminaComSeparador(raiz))
+        return raiz + QLatin1String("TABDEF") + bs;
+    return raiz + bs + QLatin1String("TABDEF") + bs;
+}
+
+QString comSeparadorFinal(const QString& pasta, const QString& bs)
+{
+    return terminaComSeparador(pasta) ? pasta : pasta + bs;
+}
+
+QString caminhoServidor(const QString& codigo, const ConfiguracaoVora& c, const QString& bs)
+{
+    const QString& sep = c.sep;
+    const QString arq = QStringLiteral("ARQ");
+    const QString remoto = c.servidor + u':' + c.caminhoBase;
+    const QString pastaAno = c.diretorioServidor + arq + c.ano + bs;
+    const QString baseAno = c.caminhoBase + arq + c.ano + sep;
+
+    if (codigo == QLatin1String("D"))
+        return pastaAno;
+    if (codigo == QLatin1String("B"))
+        return remoto + arq + c.ano + sep;
+    if (codigo.startsWith(QLatin1String("DA")))
+        return c.diretorioServidor + arq + anoAnterior(c.ano, deslocamento(codigo)) + bs;
+    if (codigo.startsWith(QLatin1String("BA")))
+        return remoto + arq + anoAnterior(c.ano, deslocamento(codigo)) + sep;
+    for (int k = 2; k <= 4; ++k)
+        if (codigo.startsWith(QStringLiteral("B%1A").arg(k)))
+            return remoto + arq + anoAnterior(c.ano, k) + sep;
+    if (codigo == QLatin1String("TD"))
+        return pastaTabdef(raizInstalacao(c.diretorioServidorTabdef), bs);
+    if (codigo == QLatin1String("TB")) {
+        const QString inicio = c.servidorTabdef + u':' + c.caminhoBaseTabdef;
+        if (terminaComSeparador(c.caminhoBaseTabdef))
+            return inicio + QLatin1String("TABDEF") + sep;
+        return inicio + sep + QLatin1String("TABDEF") + sep;
+    }
+    if (codigo == QLatin1String("BK"))
+        return baseAno;
+    if (codigo == QLatin1String("BKA"))
+        return c.caminhoBase + arq + anoAnterior(c.ano, 1) + sep;
+    if (codigo == QLatin1String("BKT"))
+        return baseAno + QLatin1String("TEMP") + sep;
+    if (codigo == QLatin1String("BKAD")) {
+        const QString pasta = pastaAno + QLatin1String("BCK") + bs;
+        criaPasta(pasta);
+        return pasta;
+    }
+    if (codigo == QLatin1String("BKAB")) {
+        criaPasta(pastaAno + QLatin1String("BCK") + bs);
+        return baseAno + QLatin1String("BCK") + sep;
+    }
+    if (codigo == QLatin1String("AP"))
+        return c.diretorioServidor;
+    if (codigo == QLatin1String("TPD")) {
+        const QString pasta = pastaAno + QLatin1String("TEMP") + bs;
+        criaPasta(pasta);
+        return pasta;
+    }
+    if (codigo == QLatin1String("TPB")) {
+        criaPasta(pastaAno + QLatin1String("TEMP") + bs);
+        return baseAno + QLatin1String("TEMP") + sep;
+    }
+    if (codigo == QLatin1String("DE") || codigo == QLatin1String("DI")) {
+        const QString pasta =
+            pastaAno + (codigo == QLatin1String("DE") ? QLatin1String("EXPORTA") : QLatin1String("IMPORTA")) + bs;
+        criaPasta(pasta);
+        return pasta;
+    }
+    if (codigo == QLatin1String("RTM")) {
+        const QString pasta = c.diretorioServidor + QLatin1String("RTM") + bs;
+        criaPasta(pasta);
+        return pasta;
+    }
+    if (codigo == QLatin1String("EXE"))
+        return comSeparadorFinal(raizInstalacao(c.diretorioServidor), bs);
+    return QString();
+}
+
+QString caminhoLocal(const QString& codigo, const ConfiguracaoVora& c, const QString& bs)
+{
+    const QString arq = QStringLiteral("ARQ");
+    const QString pastaAno = c.caminhoBase + arq + c.ano + bs;
+
+    if (codigo == QLatin1String("B") || codigo == QLatin1String("D") || codigo == QLatin1String("BK"))
+        return pastaAno;
+    if (codigo.startsWith(QLatin1String("BA")) || codigo.startsWith(QLatin1String("DA")))
+        return c.caminhoBase + arq + anoAnterior(c.ano, deslocamento(codigo)) + bs;
+    for (int k = 2; k <= 4; ++k)
+        if (codigo.startsWith(QStringLiteral("B%1A").arg(k)))
+            return c.caminhoBase + arq + anoAnterior(c.ano, k) + bs;
+    if (codigo == QLatin1String("AP"))
+        return c.caminhoBase;
+
+    QString pasta;
+    if (codigo == QLatin1String("BKAD") || codigo == QLatin1String("BKAB"))
+        pasta = pastaAno + QLatin1String("BCK") + bs;
+    else if (codigo == QLatin1String("TPB") || codigo == QLatin1String("TPD"))
+        pasta = pastaAno + QLatin1String("TEMP") + bs;
+    else if (codigo == QLatin1String("DE"))
+        pasta = pastaAno + QLatin1String("EXPORTA") + bs;
+    else if (codigo == QLatin1String("DI"))
+        pasta = pastaAno + QLatin1String("IMPORTA") + bs;
+    else if (codigo == QLatin1String("RTM"))
+        pasta = c.caminhoBase + QLatin1String("RTM") + bs;
+    if (!pasta.isEmpty()) {
+        criaPasta(pasta);
+        return pasta;
+    }
+
+    if (codigo == QLatin1String("EXE"))
+        return comSeparadorFinal(raizInstalacao(c.caminhoBase), bs);
+    // "TD" e qualquer outro código: a pasta de definição de tabelas.
+    return pastaTabdef(raizInstalacao(c.caminhoBase), bs);
+}
+
+} // namespace
+
+QString PastaInstalacao()
+{
+    QString pasta = qEnvironmentVariable("VORA_DIR");
+    if (pasta.isEmpty()) {
+        // Sem QCoreApplication não há pasta do executável: fica a pasta atual, nunca a raiz.
+        pasta = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                             : QDir::currentPath();
+    }
+    if (!terminaComSeparador(pasta))
+        pasta += u'/';
+    return pasta;
+}
+
+QString CaminhoVoraIni()
+{
+    const QString pasta = PastaInstalacao();
+    const QString caminho = pasta + QLatin1String("vora.ini");
+    if (QFileInfo::exists(caminho))
+        return caminho;
+    // Instalação copiada do Windows: o nome pode vir com outra caixa (VORA.INI).
+    const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& nome : nomes)
+        if (nome.compare(QLatin1String("vora.ini"), Qt::CaseInsensitive) == 0)
+            return pasta + nome;
+    return caminho;
+}
+
+QString CaminhoSistema(const QString& codigoDado)
+{
+    const QString codigo = codigoDado.toUpper();
+    const ConfiguracaoVora c = leConfiguracao();
+    const QString bs(QDir::separator());
+    return c.servidor.isEmpty() ? caminhoLocal(codigo, c, bs) : caminhoServidor(codigo, c, bs);
+}
+
+QString JuntaCaminho(const QString& pasta, const QString& nome)
+{
+    if (pasta.isEmpty() || terminaComSeparador(pasta))
+        return pasta + nome;
+    return pasta + QDir::separator() + nome;
+}

@@ -1,0 +1,201 @@
+// INI com a semântica do perfil do Windows: leitura, padrões e gravação que preserva o resto.
+#include "config/ArquivoIni.h"
+#include "funcoes/Erro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArquivoIniTeste : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_pasta.isValid()); }
+
+    QString caminho(const QString& nome = QStringLiteral("teste.ini")) const { return m_pasta.filePath(nome); }
+
+    void escreve(const QByteArray& bytes, const QString& nome = QStringLiteral("teste.ini")) const
+    {
+        QFile f(caminho(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray bytes(const QString& nome = QStringLiteral("teste.ini")) const
+    {
+        QFile f(caminho(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_pasta;
+};
+
+const QByteArray kVoraIni = "; configura\xE7\xE3o da su\xEDte (Windows-1252)\r\n"
+                            "[VORA]\r\n"
+                            "Ano=2013\r\n"
+                            "  Servidor =  srv01  \r\n"
+                            "Vazio=\r\n"
+                            "Aspas=\"C:\\Arquivos de Programas\\x\"\r\n"
+                            "\r\n"
+                            "; outra seção\r\n"
+                            "[Outra]\r\n"
+                            "ano=1999\r\n";
+
+} // namespace
+
+TEST_F(ArquivoIniTeste, LeSemDistinguirMaiusculasComPadraoEAparado)
+{
+    escreve(kVoraIni);
+    const ArquivoIni ini(caminho());
+    struct {
+        const char* secao;
+        const char* chave;
+        const char* esperado;
+    } casos[] = {
+        {"VORA", "Ano", "2013"},
+        {"vora", "ANO", "2013"},
+        {" Vora ", "ano", "2013"},
+        {"VORA", "servidor", "srv01"},       // brancos em volta da chave e do valor
+        {"VORA", "Vazio", ""},               // presente e vazio: não é o padrão
+        {"VORA", "Aspas", "C:\\Arquivos de Programas\\x"},
+        {"VORA", "Falta", "padrão"},
+        {"Falta", "Ano", "padrão"},
+        {"OUTRA", "Ano", "1999"},            // a chave da outra seção não se mistura
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ini.le(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave), QStringLiteral("padrão")),
+                  QString::fromUtf8(c.esperado))
+            << c.secao << "/" << c.chave;
+    EXPECT_TRUE(ini.existeSecao(QStringLiteral("outra")));
+    EXPECT_FALSE(ini.existeSecao(QStringLiteral("DOVAR")));
+    EXPECT_EQ(ini.le(QStringLiteral("VORA"), QStringLiteral("Falta")), QString());
+}
+
+TEST_F(ArquivoIniTeste, ArquivoAusenteLeOPadrao)
+{
+    const ArquivoIni ini(caminho(QStringLiteral("nao_existe.ini")));
+    EXPECT_EQ(ini.le(QStringLiteral("VORA"), QStringLiteral("Ano"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_TRUE(ini.leBool(QStringLiteral("VORA"), QStringLiteral("Ano"), true));
+    EXPECT_FALSE(ini.existeSecao(QStringLiteral("VORA")));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("nao_existe.ini")))); // ler não cria
+}
+
+TEST_F(ArquivoIniTeste, LeBool)
+{
+    escreve("[S]\nA=True\nB=false\nC=1\nD=0\nE=TRUE\nF=FaLsE\nG=sim\nH=\nI=2\n");
+    const ArquivoIni ini(caminho());
+    struct {
+        const char* chave;
+        bool padrao;
+        bool esperado;
+    } casos[] = {
+        {"A", false, true}, {"B", true, false}, {"C", false, true}, {"D", true, false},
+        {"E", false, true}, {"F", true, false}, {"G", true, true},  {"G", false, false},
+        {"H", true, true},  {"I", false, true}, {"Z", true, true},  {"Z", false, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ini.leBool(QStringLiteral("s"), QString::fromUtf8(c.chave), c.padrao), c.esperado)
+            << c.chave << " padrão " << c.padrao;
+}
+
+TEST_F(ArquivoIniTeste, GravarChaveExistentePreservaTodoORestoByteAByte)
+{
+    escreve(kVoraIni);
+    ArquivoIni ini(caminho());
+    ini.grava(QStringLiteral("vora"), QStringLiteral("SERVIDOR"), QStringLiteral("srv02"));
+    QByteArray esperado = kVoraIni;
+    esperado.replace("  Servidor =  srv01  \r\n", "  Servidor =  srv02\r\n");
+    EXPECT_EQ(bytes(), esperado);
+    EXPECT_EQ(ini.le(QStringLiteral("VORA"), QStringLiteral("Servidor")), QStringLiteral("srv02"));
+}
+
+TEST_F(ArquivoIniTeste, GravarChaveNovaEntraDepoisDaUltimaChaveDaSecao)
+{
+    escreve(kVoraIni);
+    ArquivoIni::Grava(caminho(), QStringLiteral("VORA"), QStringLiteral("DLL"), QStringLiteral("fbclient.dll"));
+    QByteArray esperado = kVoraIni;
+    esperado.replace("Aspas=\"C:\\Arquivos de Programas\\x\"\r\n",
+                     "Aspas=\"C:\\Arquivos de Programas\\x\"\r\nDLL=fbclient.dll\r\n");
+    EXPECT_EQ(bytes(), esperado);
+}
+
+TEST_F(ArquivoIniTeste, GravarSecaoNovaVaiParaOFim)
+{
+    escreve(kVoraIni);
+    ArquivoIni::Grava(caminho(), QStringLiteral("DOVAR"), QStringLiteral("NOME"), QStringLiteral("Fulano"));
+    EXPECT_EQ(bytes(), kVoraIni + "\r\n[DOVAR]\r\nNOME=Fulano\r\n");
+    EXPECT_EQ(ArquivoIni::Le(caminho(), QStringLiteral("dovar"), QStringLiteral("nome")), QStringLiteral("Fulano"));
+}
+
+TEST_F(ArquivoIniTeste, ArquivoNovoEmWindows1252ComCrLf)
+{
+    const QString novo = caminho(QStringLiteral("TCEBAPARAM.INI"));
+    ArquivoIni ini(novo);
+    ini.grava(QStringLiteral("DOVAR"), QStringLiteral("NOME"), QString::fromUtf16(u"João €"));
+    ini.grava(QStringLiteral("DOVAR"), QStringLiteral("CPF"), QStringLiteral("123"));
+    EXPECT_EQ(bytes(QStringLiteral("TCEBAPARAM.INI")), QByteArray("[DOVAR]\r\nNOME=Jo\xE3o \x80\r\nCPF=123\r\n"));
+    // Nenhum temporário fica para trás.
+    EXPECT_EQ(QDir(m_pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("TCEBAPARAM.INI")});
+}
+
+TEST_F(ArquivoIniTeste, FimDeLinhaLfEArquivoSemFimDeLinhaFinal)
+{
+    escreve("[A]\nx=1\n\n[B]\ny=2");
+    ArquivoIni::Grava(caminho(), QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("3"));
+    EXPECT_EQ(bytes(), QByteArray("[A]\nx=1\n\n[B]\ny=2\nz=3"));
+    ArquivoIni::Grava(caminho(), QStringLiteral("A"), QStringLiteral("w"), QStringLiteral("4"));
+    EXPECT_EQ(bytes(), QByteArray("[A]\nx=1\nw=4\n\n[B]\ny=2\nz=3"));
+    ArquivoIni::Grava(caminho(), QStringLiteral("C"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(bytes(), QByteArray("[A]\nx=1\nw=4\n\n[B]\ny=2\nz=3\n\n[C]\nk=v\n"));
+}
+
+TEST_F(ArquivoIniTeste, Windows1252LidoEGravadoComo1252)
+{
+    escreve("; \xC1rea de dados\r\n[PCMBA]\r\nBLOCO_NOTAS=C:\\Edi\xE7\xE3o\\notepad.exe\r\nOBS=S\xE3o Paulo \x96 BA\r\n");
+    ArquivoIni ini(caminho());
+    EXPECT_EQ(ini.le(QStringLiteral("PCMBA"), QStringLiteral("BLOCO_NOTAS")),
+              QString::fromUtf16(u"C:\\Edição\\notepad.exe"));
+    EXPECT_EQ(ini.le(QStringLiteral("PCMBA"), QStringLiteral("OBS")), QString::fromUtf16(u"São Paulo – BA"));
+    ini.grava(QStringLiteral("PCMBA"), QStringLiteral("BLOCO_NOTAS"), QString::fromUtf16(u"/usr/bin/ação"));
+    EXPECT_EQ(bytes(), QByteArray("; \xC1rea de dados\r\n[PCMBA]\r\nBLOCO_NOTAS=/usr/bin/a\xE7\xE3o\r\n"
+                                  "OBS=S\xE3o Paulo \x96 BA\r\n"));
+}
+
+TEST_F(ArquivoIniTeste, Utf8ComESemBomContinuaUtf8)
+{
+    const QByteArray utf8 = QString::fromUtf16(u"[S]\r\nNome=João\r\n").toUtf8();
+    for (const QByteArray& bom : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        escreve(bom + utf8);
+        ArquivoIni ini(caminho());
+        EXPECT_EQ(ini.le(QStringLiteral("S"), QStringLiteral("Nome")), QString::fromUtf16(u"João"));
+        ini.grava(QStringLiteral("S"), QStringLiteral("Cidade"), QString::fromUtf16(u"Salvador – Ação"));
+        EXPECT_EQ(bytes(), bom + QString::fromUtf16(u"[S]\r\nNome=João\r\nCidade=Salvador – Ação\r\n").toUtf8())
+            << "BOM: " << !bom.isEmpty();
+    }
+    // Só ASCII conta como Windows-1252.
+    escreve("[S]\r\nNome=Jose\r\n");
+    ArquivoIni::Grava(caminho(), QStringLiteral("S"), QStringLiteral("Nome"), QString::fromUtf16(u"José"));
+    EXPECT_EQ(bytes(), QByteArray("[S]\r\nNome=Jos\xE9\r\n"));
+}
+
+TEST_F(ArquivoIniTeste, GravarReleOArquivoEQuebraDeLinhaNaoCriaOutraLinha)
+{
+    ArquivoIni primeiro(caminho());
+    ArquivoIni segundo(caminho());
+    primeiro.grava(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
+    segundo.grava(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("linha1\r\nlinha2"));
+    EXPECT_EQ(bytes(), QByteArray("[S]\r\na=1\r\nb=linha1  linha2\r\n"));
+}
+
+TEST_F(ArquivoIniTeste, GravarEmPastaInexistenteLancaErroArquivo)
+{
+    const QString semPasta = m_pasta.filePath(QStringLiteral("falta/teste.ini"));
+    try {
+        ArquivoIni::Grava(semPasta, QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
+        FAIL() << "esperava ErroArquivo";
+    } catch (const ErroArquivo& e) {
+        EXPECT_TRUE(e.texto().contains(semPasta)) << e.texto().toStdString();
+    }
+}
