@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <utility>
 
 struct CampoPacote {
     QString nome;          // attrname
@@ -25,13 +26,16 @@ struct PacoteDados {
     QVector<CampoPacote> campos;
     QVector<LinhaPacote> linhas;
     QString changeLog;          // PARAMS CHANGE_LOG, quando houver
+    QVector<std::pair<QString, QString>> parametros;  // outros atributos de PARAMS, na ordem lida
 
     int indiceCampo(const QString& nome) const;  // sem distinção de maiúsculas; -1 se ausente
     QVariant valor(int linha, const QString& campo) const;
 };
 
 // Valores: string/fixed/bin.hex -> QString; i2/i4/i8 -> qlonglong; r8 e fixed com DECIMALS -> double;
-// boolean -> bool; date -> QDate; dateTime -> QDateTime.
+// boolean -> bool; date -> QDate; dateTime -> QDateTime. Atributo vazio em campo não-texto = nulo.
+// Caracteres de controle vão como referência (&#1;) e voltam iguais; "\r" e "\n" também.
+// A gravação usa nome temporário e renomeia; lança ErroArquivo com o nome do arquivo.
 PacoteDados LePacote(const QString& caminho);
 PacoteDados LePacoteBytes(const QByteArray& bytes, const QString& nomeArquivo);
 QByteArray SerializaPacote(const PacoteDados& pacote);  // UTF-8 declarado

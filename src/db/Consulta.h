@@ -15,6 +15,8 @@ class Consulta {
 public:
     Consulta() = default;
     // Executa e carrega todas as linhas. Lança ErroBanco com o texto do Firebird.
+    // Parâmetros ":NOME" (o mesmo nome pode repetir; sem distinção de maiúsculas): QVariant()
+    // é NULL, QString vazia é ''. Textos, nomes entre aspas e comentários não são examinados.
     Consulta(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {});
     void abre(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {});
 
@@ -29,6 +31,10 @@ public:
     int posicao() const { return int(m_pos); }
 
     bool temCampo(const QString& nome) const;
+    // Índice da coluna (nome sem distinção de maiúsculas), -1 se não existe; valor pelo índice
+    // evita procurar o nome a cada linha em laços longos.
+    int coluna(const QString& nome) const;
+    QVariant valor(int coluna) const;
     // Valor da coluna na linha atual (nome sem distinção de maiúsculas). Lança Erro se não existe.
     QVariant valor(const QString& nome) const;
     bool nulo(const QString& nome) const { return valor(nome).isNull(); }

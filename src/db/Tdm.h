@@ -10,9 +10,19 @@ struct CredenciaisBanco {
     QString senha;
 };
 
-// ISC_USER / ISC_PASSWORD do ambiente, senão as chaves do vora.ini, senão o padrão embutido.
-// Nunca registrar nem mostrar a senha.
+// ISC_USER / ISC_PASSWORD do ambiente, senão as chaves Usuario_BD / Senha_BD da seção VORA do
+// vora.ini, senão o padrão embutido (SYSDBA / masterkey, a convenção do Firebird); cada um
+// independente. Nunca registrar nem mostrar a senha.
 CredenciaisBanco LeCredenciais();
+
+// "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."
+QString MensagemBaseNaoEncontrada();
+inline const char* TITULO_ERRO_BASE = "Erro na Base de Dados";
+
+// Parâmetros fixos da conexão (driver QIBASE). O driver do Qt 6 sempre conecta com o conjunto de
+// caracteres UTF8 e o servidor converte de/para o WIN1252 do banco; o papel vai como pedido.
+// Configura usuário, senha, opções e o local (arquivo = motor embutido; "host:caminho" = servidor).
+void ConfiguraConexao(QSqlDatabase& db, const QString& local);
 
 class Tdm {
 public:
@@ -28,20 +38,29 @@ public:
     // Nome do arquivo do banco ("VORA" + ano + ".FDB") e o local completo (CaminhoSistema("B") + nome).
     static QString NomeArquivoBanco();
     static QString LocalBanco();
-    // Conexão de teste descartável no local do código dado ("D" vira "B").
+    // Conexão de teste descartável no local do código dado ("D" vira "B"), com espera limitada
+    // a 15 s por um servidor que não responde. A chave DLL do vora.ini é lida mas só informa:
+    // aqui a biblioteca cliente é a libfbclient do sistema, carregada pelo driver do Qt.
     static bool TestaConexao(const QString& nomeArquivo, const QString& codigo);
 
-    // Para testes e ferramentas: abre um arquivo de banco dado, sem o vora.ini.
+    // Para testes e ferramentas: abre um arquivo de banco dado, sem o vora.ini (fecha a conexão
+    // atual). Local vazio volta ao vora.ini.
     void usaBanco(const QString& local);
 
     // Convenção das janelas de edição: transação própria, confirma só se nada falhou.
+    // transacao(): inicia quando não há transação ativa (true também se já havia uma).
+    // confirma()/desfaz(): false quando não há transação ativa; erro do servidor lança ErroBanco.
+    // O driver inicia as transações com o padrão do Firebird (SNAPSHOT, com espera); fora delas
+    // cada comando roda e confirma na sua própria transação.
     bool transacao();
     bool confirma();
     bool desfaz();
+    bool emTransacao() const { return m_emTransacao; }
 
 private:
     Tdm() = default;
     QString m_localFixo;
+    bool m_emTransacao = false;
 };
 
 inline const char* NOME_CONEXAO = "FBConnection";
