@@ -1,12 +1,569 @@
 #include "cli/LinhaComando.h"
 
+#include "config/CaminhoSistema.h"
+#include "db/Tdm.h"
+#include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Catalogo.h"
+#include "siga/engine/Execucao.h"
+#include "siga/engine/Mensagens.h"
+#include "siga/engine/Parametros.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+#ifndef SIGA_VERSAO
+#define SIGA_VERSAO "0.0.0.0"
+#endif
+
+namespace {
+
+enum Saida { SAIDA_OK = 0, SAIDA_ERROS_DADOS = 1, SAIDA_RECUSADA = 2, SAIDA_FALHA = 3 };
+
+volatile std::sig_atomic_t g_interrompido = 0;
+
+extern "C" void aoInterromper(int) {
+    // O primeiro Ctrl+C cancela no próximo arquivo; o segundo encerra na hora.
+    g_interrompido = 1;
+    std::signal(SIGINT, SIG_DFL);
+}
+
+void escreve(FILE* saida, const QString& texto) {
+    const QByteArray bytes = texto.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), saida);
+    std::fflush(saida);
+}
+
+QString quebras(QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QChar('\r'), QChar('\n'));
+    return texto;
+}
+
+QString textoAjuda() {
+    return QStringLiteral(
+        "Uso: siga-tcmba gerar [opções]\n"
+        "     siga-tcmba --help | --version\n"
+        "     siga-tcmba                        (sem argumentos: abre a janela)\n"
+        "\n"
+        "Gera os arquivos TXT do SIGA (TCM-BA) de um mês de referência sem abrir a janela, na\n"
+        "mesma ordem e com as mesmas verificações do botão \"Gerar Arquivos\".\n"
+        "\n"
+        "Cada opção corresponde a um campo da janela de geração. A opção não informada usa o\n"
+        "valor salvo em TCEBAPARAM.INI (seção DOVAR, na pasta de dados do exercício, entre\n"
+        "parênteses abaixo); uma geração que começa grava nesse arquivo os valores usados,\n"
+        "como a janela faz.\n"
+        "\n"
+        "Opções:\n"
+        "  --mes MM               Mês de referência, de 01 a 12 (\"3\" ou \"03\"). (PERIODO)\n"
+        "  --entidade N           Número da entidade contábil (TABEMPRESA.EMPRESA), só\n"
+        "                         dígitos. (COD_ENT) Quando informada, o nome e o CPF do\n"
+        "                         responsável cadastrados na entidade valem, salvo se\n"
+        "                         --responsavel ou --cpf forem dados.\n"
+        "  --unidade CODIGO       Código da unidade gestora no TCM, só dígitos. Padrão: o\n"
+        "                         código da entidade (TABEMPRESA.CODAUDESP).\n"
+        "  --responsavel NOME     Nome do secretário municipal responsável. (NOME)\n"
+        "  --cpf CPF              CPF do responsável. (CPF)\n"
+        "  --ato TEXTO            Tipo de ato jurídico: \"1 - Lei\", \"2 - Decreto\",\n"
+        "                         \"3 - Portaria\", \"4 - Outros\" ou outro texto. (TIPO)\n"
+        "  --mandato DD/MM/AAAA   Início do mandato. (DATA)\n"
+        "  --pasta DIR            Pasta onde os arquivos são gravados; é criada quando só\n"
+        "                         falta o último nível. (CAMINHO)\n"
+        "  --grupos LISTA         Grupos a gerar, separados por vírgula: BAS, PRO, ORC, MEN.\n"
+        "                         Padrão: todos.\n"
+        "  --arquivos LISTA       Arquivos a gerar, pelos nomes do catálogo separados por\n"
+        "                         vírgula (CONTACONT.TXT,ORGAO.TXT; sem distinção de\n"
+        "                         maiúsculas; \".TXT\" pode ser omitido). Padrão: todos.\n"
+        "  --somente-preenchidos  Não lista os arquivos sem informação. (CHEIO)\n"
+        "  --json                 Escreve o resultado como um único documento JSON na\n"
+        "                         saída padrão (chaves \"arquivos\", \"erros\", \"mensagem\",\n"
+        "                         \"mensagens\", \"resultado\" e \"codigo\").\n"
+        "  -h, --help             Mostra esta ajuda.\n"
+        "  -v, --version          Mostra a versão.\n"
+        "\n"
+        "Saída:\n"
+        "  Num terminal, a saída de erros mostra o progresso (arquivo n de m e a descrição do\n"
+        "  arquivo). No fim, a saída padrão traz a lista de arquivos (Arquivo, Tipo de\n"
+        "  Arquivo, Registros, Data, Tamanho, Status), os erros do log (tipo, chave, erro,\n"
+        "  solução) e a mensagem de conclusão. Avisos e mensagens de erro vão para a saída\n"
+        "  de erros. O log de erros também fica em LOG_ERROS.XML, na pasta da instalação.\n"
+        "  Ctrl+C cancela a geração no fim do arquivo em andamento; os arquivos já gerados\n"
+        "  ficam. Um segundo Ctrl+C encerra na hora (nenhum arquivo fica pela metade).\n"
+        "\n"
+        "Códigos de saída:\n"
+        "  0  todos os arquivos gerados sem erros de dados\n"
+        "  1  arquivos gerados, com erros de dados registrados no log\n"
+        "  2  geração recusada por uma verificação prévia ou por uma opção inválida\n"
+        "     (a mensagem é exibida)\n"
+        "  3  falha de banco de dados ou de leitura/gravação de arquivo (a mensagem é exibida)\n"
+        "\n"
+        "Ambiente:\n"
+        "  VORA_DIR            Pasta da instalação, com o vora.ini (que indica o exercício, o\n"
+        "                      banco e as pastas) e o LOG_ERROS.XML. Padrão: a pasta do\n"
+        "                      executável.\n"
+        "  ISC_USER, ISC_PASSWORD\n"
+        "                      Usuário e senha do banco Firebird, no lugar dos do vora.ini.\n"
+        "  SOURCE_DATE_EPOCH   Segundos desde 01/01/1970 (UTC): data e hora gravadas nos\n"
+        "                      cabeçalhos, para que os mesmos dados deem os mesmos bytes.\n");
+}
+
+// ------------------------------------------------------------------ progresso no terminal
+
+class ObservadorCli : public ObservadorGeracao {
+public:
+    explicit ObservadorCli(bool terminal) : m_terminal(terminal) {}
+    Execucao* execucao = nullptr;
+
+    void rotuloStatus(const QString& texto) override { m_descricao = texto; }
+    void arquivoIniciado(const LinhaArquivo& linha) override {
+        m_arquivo = linha.arquivo;
+        m_descricao = linha.tipo;
+        m_linha = 0;
+        m_linhas = 0;
+        desenha();
+    }
+    void progressoArquivo(int posicao, int maximo) override {
+        // Redesenha só quando o percentual muda: arquivos grandes têm milhares de linhas.
+        const int antes = m_linhas > 0 ? m_linha * 100 / m_linhas : -1;
+        m_linha = posicao;
+        m_linhas = maximo;
+        const int agora = maximo > 0 ? posicao * 100 / maximo : -1;
+        if (agora != antes) desenha();
+    }
+    void progressoGeral(int posicao, int maximo) override {
+        m_posicao = posicao;
+        m_maximo = maximo;
+    }
+    void processaEventos() override {
+        if (g_interrompido && execucao && !execucao->cancelado()) execucao->cancela();
+    }
+
+    void limpa() {
+        if (!m_terminal || m_largura == 0) return;
+        escreve(stderr, QChar('\r') + QString(m_largura, QChar(' ')) + QChar('\r'));
+        m_largura = 0;
+    }
+
+private:
+    void desenha() {
+        if (!m_terminal || m_maximo <= 0) return;
+        constexpr int BARRA = 20;
+        const int atual = qMin(m_posicao + 1, m_maximo);
+        const int cheio = m_posicao * BARRA / m_maximo;
+        QString texto = QStringLiteral("[") + QString(cheio, QChar('#')) + QString(BARRA - cheio, QChar('.')) +
+                        QStringLiteral("] ") + QString::number(atual) + QChar('/') + QString::number(m_maximo) +
+                        QChar(' ') + (m_descricao.isEmpty() ? m_arquivo : m_descricao);
+        if (m_linhas > 0) texto += QStringLiteral(" (%1%)").arg(m_linha * 100 / m_linhas);
+        texto = texto.left(79);
+        const int anterior = m_largura;
+        m_largura = int(texto.size());
+        escreve(stderr, QChar('\r') + texto + QString(qMax(0, anterior - m_largura), QChar(' ')));
+    }
+
+    bool m_terminal;
+    int m_largura = 0;
+    int m_posicao = 0;
+    int m_maximo = 0;
+    int m_linha = 0;
+    int m_linhas = 0;
+    QString m_arquivo;
+    QString m_descricao;
+};
+
+// Mensagens na saída de erros, menos a de conclusão, que fecha o relatório.
+class MensagensCli : public MensagensTexto {
+public:
+    explicit MensagensCli(ObservadorCli& obs) : m_obs(obs) {}
+
+    QStringList todas;
+    QString conclusao;
+    QString ultima;
+
+    void informacao(const QString& t, const QString& x) override {
+        if (!guarda(x, true)) MensagensTexto::informacao(t, x);
+    }
+    void aviso(const QString& t, const QString& x) override {
+        if (!guarda(x, true)) MensagensTexto::aviso(t, x);
+    }
+    void erro(const QString& t, const QString& x) override {
+        if (!guarda(x, false)) MensagensTexto::erro(t, x);
+    }
+    bool pergunta(const QString& t, const QString& x) override {
+        guarda(x, false);
+        return MensagensTexto::pergunta(t, x);
+    }
+    void simples(const QString& x) override {
+        if (!guarda(x, false)) MensagensTexto::simples(x);
+    }
+
+private:
+    // true quando a mensagem não deve ir para a saída de erros agora.
+    bool guarda(const QString& x, bool podeSerConclusao) {
+        m_obs.limpa();
+        todas << quebras(x);
+        ultima = quebras(x);
+        if (podeSerConclusao && (x == MensagemComErros() || x.startsWith(QStringLiteral("Operação Concluida com Sucesso!")))) {
+            conclusao = quebras(x);
+            return true;
+        }
+        return false;
+    }
+    ObservadorCli& m_obs;
+};
+
+// ------------------------------------------------------------------ relatório
+
+QString textoStatus(const LinhaArquivo& l) {
+    if (l.status == QLatin1String("1")) return QStringLiteral("Gerado com Sucesso");
+    if (l.status == QLatin1String("2")) return l.textoStatus.isEmpty() ? QStringLiteral("COM ERROS!") : l.textoStatus;
+    if (l.status == QLatin1String("3")) return QStringLiteral("Nenhuma Informação Encontrada");
+    return QStringLiteral("Sendo Preenchido");
+}
+
+QString tabela(const QVector<LinhaArquivo>& linhas) {
+    const QStringList titulos = {QStringLiteral("Arquivo"),  QStringLiteral("Tipo de Arquivo"),
+                                 QStringLiteral("Registros"), QStringLiteral("Data"),
+                                 QStringLiteral("Tamanho"),  QStringLiteral("Status")};
+    QVector<QStringList> celulas;
+    for (const LinhaArquivo& l : linhas) {
+        const bool escrito = l.status == QLatin1String("1") || l.status == QLatin1String("2");
+        celulas.push_back({l.arquivo, l.tipo, escrito ? QString::number(l.registros) : QString(),
+                           escrito ? l.data : QString(), escrito ? l.tamanho : QString(), textoStatus(l)});
+    }
+    QVector<int> larguras;
+    for (int c = 0; c < titulos.size(); ++c) {
+        int w = int(titulos[c].size());
+        for (const QStringList& linha : celulas) w = qMax(w, int(linha[c].size()));
+        larguras << w;
+    }
+    const auto monta = [&](const QStringList& linha) {
+        QString s;
+        for (int c = 0; c < linha.size(); ++c) {
+            const bool numero = c == 2 || c == 4;
+            QString cel = numero ? linha[c].rightJustified(larguras[c]) : linha[c].leftJustified(larguras[c]);
+            if (c == linha.size() - 1) cel = linha[c];  // sem brancos no fim da linha
+            s += cel;
+            if (c + 1 < linha.size()) s += QStringLiteral("  ");
+        }
+        return s + QChar('\n');
+    };
+    QString s = monta(titulos);
+    QStringList tracos;
+    for (int w : larguras) tracos << QString(w, QChar('-'));
+    s += monta(tracos);
+    for (const QStringList& linha : celulas) s += monta(linha);
+    if (celulas.isEmpty()) s += QStringLiteral("(nenhum arquivo gerado)\n");
+    return s;
+}
+
+QString textoLog(const QVector<EntradaLog>& entradas) {
+    if (entradas.isEmpty()) return QString();
+    QString s = QStringLiteral("\nLog de Erros (%1):\n").arg(entradas.size());
+    for (const EntradaLog& e : entradas) {
+        s += QStringLiteral("  [%1] Tipo: %2  Chave: %3\n").arg(e.SEQ).arg(e.TIPO, e.ID);
+        s += QStringLiteral("      Erro: %1\n").arg(quebras(e.ERRO));
+        s += QStringLiteral("      Solução: %1\n").arg(quebras(e.SOLUCAO).replace(QChar('\n'), QStringLiteral("\n               ")));
+    }
+    return s;
+}
+
+QString nomeResultado(int codigo) {
+    switch (codigo) {
+    case SAIDA_OK: return QStringLiteral("sucesso");
+    case SAIDA_ERROS_DADOS: return QStringLiteral("com_erros");
+    case SAIDA_RECUSADA: return QStringLiteral("recusada");
+    default: return QStringLiteral("falhou");
+    }
+}
+
+QByteArray documentoJson(const QVector<LinhaArquivo>& linhas, const QVector<EntradaLog>& entradas,
+                         const QString& mensagem, const QStringList& mensagens, int codigo) {
+    QJsonArray arquivos;
+    for (const LinhaArquivo& l : linhas) {
+        const bool escrito = l.status == QLatin1String("1") || l.status == QLatin1String("2");
+        QJsonObject o;
+        o[QStringLiteral("arquivo")] = l.arquivo;
+        o[QStringLiteral("tipo")] = l.tipo;
+        o[QStringLiteral("codigoStatus")] = l.status;
+        o[QStringLiteral("status")] = textoStatus(l);
+        o[QStringLiteral("registros")] = escrito ? QJsonValue(l.registros) : QJsonValue(QJsonValue::Null);
+        o[QStringLiteral("data")] = escrito ? QJsonValue(l.data) : QJsonValue(QJsonValue::Null);
+        o[QStringLiteral("tamanho")] = escrito ? QJsonValue(l.tamanho) : QJsonValue(QJsonValue::Null);
+        arquivos.append(o);
+    }
+    QJsonArray erros;
+    for (const EntradaLog& e : entradas) {
+        QJsonObject o;
+        o[QStringLiteral("seq")] = e.SEQ;
+        o[QStringLiteral("tipo")] = e.TIPO;
+        o[QStringLiteral("chave")] = e.ID;
+        o[QStringLiteral("erro")] = e.ERRO;
+        o[QStringLiteral("solucao")] = e.SOLUCAO;
+        erros.append(o);
+    }
+    QJsonObject doc;
+    doc[QStringLiteral("arquivos")] = arquivos;
+    doc[QStringLiteral("erros")] = erros;
+    doc[QStringLiteral("mensagem")] = mensagem;
+    doc[QStringLiteral("mensagens")] = QJsonArray::fromStringList(mensagens);
+    doc[QStringLiteral("resultado")] = nomeResultado(codigo);
+    doc[QStringLiteral("codigo")] = codigo;
+    return QJsonDocument(doc).toJson(QJsonDocument::Indented);
+}
+
+// ------------------------------------------------------------------ opções
+
+struct Recusa {
+    QString texto;
+    int codigo;
+};
+
+QString mesDaOpcao(const QString& valor) {
+    const QString v = valor.trimmed();
+    bool ok = false;
+    const int m = v.toInt(&ok);
+    if (!ok || v.size() > 2 || !SoDigitos(v) || m < 1 || m > 12)
+        throw Recusa{QStringLiteral("Mês inválido: \"%1\". Informe de 01 a 12.").arg(valor), SAIDA_RECUSADA};
+    return MesesReferencia()[m - 1];
+}
+
+QSet<QString> gruposDaOpcao(const QString& valor) {
+    QSet<QString> grupos;
+    for (const QString& parte : valor.split(QChar(','), Qt::SkipEmptyParts)) {
+        const QString g = parte.trimmed().toUpper();
+        if (g.isEmpty()) continue;
+        if (!Grupos().contains(g))
+            throw Recusa{QStringLiteral("Grupo desconhecido: \"%1\". Use BAS, PRO, ORC ou MEN.").arg(parte.trimmed()),
+                         SAIDA_RECUSADA};
+        grupos.insert(g);
+    }
+    if (grupos.isEmpty()) throw Recusa{QStringLiteral("Nenhum grupo informado em --grupos."), SAIDA_RECUSADA};
+    return grupos;
+}
+
+QSet<QString> arquivosDaOpcao(const QString& valor) {
+    QSet<QString> nomes;
+    for (const QString& parte : valor.split(QChar(','), Qt::SkipEmptyParts)) {
+        QString n = parte.trimmed();
+        if (n.isEmpty()) continue;
+        if (!n.contains(QChar('.'))) n += QStringLiteral(".TXT");
+        const EntradaCatalogo* e = EntradaPorNome(n);
+        if (!e)
+            throw Recusa{QStringLiteral("Arquivo desconhecido: \"%1\". Os nomes são os do catálogo, como "
+                                        "CONTACONT.TXT.").arg(parte.trimmed()),
+                         SAIDA_RECUSADA};
+        if (!e->naSelecao)
+            throw Recusa{QStringLiteral("O arquivo %1 não faz parte da lista de seleção.").arg(e->catalogo),
+                         SAIDA_RECUSADA};
+        nomes.insert(e->catalogo);
+    }
+    if (nomes.isEmpty()) throw Recusa{QStringLiteral("Nenhum arquivo informado em --arquivos."), SAIDA_RECUSADA};
+    return nomes;
+}
+
+QString pastaDaOpcao(const QString& valor) {
+    if (valor.trimmed().isEmpty()) return QString();
+    // Como o seletor de pastas da janela: caminho completo, com o separador no fim.
+    QString p = QDir::toNativeSeparators(QFileInfo(valor.trimmed()).absoluteFilePath());
+    if (!p.endsWith(QDir::separator())) p += QDir::separator();
+    return p;
+}
+
+int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVector<LinhaArquivo>& linhas,
+          QVector<EntradaLog>& entradas) {
+    const auto opcao = [&](const char* nome) { return parser.value(QString::fromLatin1(nome)); };
+    const auto tem = [&](const char* nome) { return parser.isSet(QString::fromLatin1(nome)); };
+
+    ParametrosGeracao p;
+    try {
+        p = LeParametros(CaminhoParametrosIni());
+    } catch (const Erro& e) {
+        msg.erro(QStringLiteral("Atenção"), e.texto());
+        return SAIDA_FALHA;
+    }
+    for (const QString& n : ListaSelecao()) p.selecionados.insert(n);
+
+    try {
+        if (tem("mes")) p.mes = mesDaOpcao(opcao("mes"));
+        if (tem("entidade")) p.entidade = opcao("entidade").trimmed();
+        if (tem("unidade")) p.unidade = opcao("unidade").trimmed();
+        if (tem("responsavel")) p.responsavel = opcao("responsavel");
+        if (tem("cpf")) p.cpf = opcao("cpf");
+        if (tem("ato")) p.tipoAto = opcao("ato");
+        if (tem("mandato")) {
+            const QString d = opcao("mandato").trimmed();
+            if (!d.isEmpty() && !QDate::fromString(d, QStringLiteral("dd/MM/yyyy")).isValid())
+                throw Recusa{QStringLiteral("Data de início do mandato inválida: \"%1\". Use DD/MM/AAAA.").arg(d),
+                             SAIDA_RECUSADA};
+            p.dataMandato = d;
+        }
+        if (tem("pasta")) p.pasta = pastaDaOpcao(opcao("pasta"));
+        if (tem("grupos")) p.grupos = gruposDaOpcao(opcao("grupos"));
+        if (tem("arquivos")) p.selecionados = arquivosDaOpcao(opcao("arquivos"));
+        if (tem("somente-preenchidos")) p.somentePreenchidos = true;
+        // Os valores digitados chegam ao SQL como números: recusa antes de qualquer consulta.
+        if (!p.entidade.trimmed().isEmpty() && !SoDigitos(p.entidade.trimmed()))
+            throw Recusa{MensagemEntidadeInvalida(p.entidade), SAIDA_RECUSADA};
+        if (!p.unidade.trimmed().isEmpty() && !SoDigitos(p.unidade.trimmed()))
+            throw Recusa{MensagemUnidadeInvalida(p.unidade), SAIDA_RECUSADA};
+    } catch (const Recusa& r) {
+        msg.erro(QStringLiteral("Atenção"), r.texto);
+        return r.codigo;
+    }
+
+    QSqlDatabase db;
+    try {
+        db = Tdm::instancia().conexao();
+        // A entidade: nome no cabeçalho, unidade gestora e responsável. Informada na linha de
+        // comando, vale como sair do campo na janela; as opções dadas continuam valendo.
+        const auto naoEncontrada = [&] {
+            msg.erro(QStringLiteral("Atenção"),
+                     QStringLiteral("A Entidade Contábil %1 não foi encontrada.").arg(p.entidade.trimmed()));
+            return SAIDA_RECUSADA;
+        };
+        if (tem("entidade")) {
+            if (!SaidaCampoEntidade(db, p, msg)) return naoEncontrada();
+            if (tem("responsavel")) p.responsavel = opcao("responsavel");
+            if (tem("cpf")) p.cpf = opcao("cpf");
+            if (tem("unidade")) p.unidade = opcao("unidade").trimmed();
+        } else if (!TextoEmBranco(p.entidade)) {
+            const auto e = LocalizaEntidade(db, p.entidade);
+            if (!e) return naoEncontrada();
+            p.nomeEntidade = e->nome;
+            if (!tem("unidade") && !TextoEmBranco(e->codaudesp)) p.unidade = e->codaudesp;
+        }
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        msg.erro(QStringLiteral("Atenção"), erro ? erro->texto() : QString::fromUtf8(e.what()));
+        return SAIDA_FALHA;
+    }
+
+    Execucao exec(db, msg, obs);
+    obs.execucao = &exec;
+    g_interrompido = 0;
+    std::signal(SIGINT, aoInterromper);
+    ResultadoExecucao r;
+    try {
+        r = exec.executa(p);
+    } catch (const std::exception& e) {
+        obs.limpa();
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        msg.erro(QStringLiteral("Atenção"), erro ? erro->texto() : QString::fromUtf8(e.what()));
+        r = ResultadoExecucao::Falhou;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    obs.limpa();
+    if (exec.temGeracao()) linhas = exec.geracao().linhas();
+    entradas = exec.log().entradas();
+    switch (r) {
+    case ResultadoExecucao::Sucesso: return SAIDA_OK;
+    case ResultadoExecucao::ComErros: return SAIDA_ERROS_DADOS;
+    case ResultadoExecucao::Recusada: return SAIDA_RECUSADA;
+    case ResultadoExecucao::Falhou: break;
+    }
+    return SAIDA_FALHA;
+}
+
+}  // namespace
 
 bool EhLinhaComando(int argc, char** argv) {
     if (argc < 2) return false;
     const char* a = argv[1];
     return std::strcmp(a, "gerar") == 0 || std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 ||
-           std::strcmp(a, "--version") == 0;
+           std::strcmp(a, "--version") == 0 || std::strcmp(a, "-v") == 0;
 }
 
-int ExecutaLinhaComando(int, char**) { return 2; }
+int ExecutaLinhaComando(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("siga-tcmba"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SIGA_VERSAO));
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto comValor = [&](const char* nome, const char* valor, const char* descricao) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(nome), QString::fromUtf8(descricao), QString::fromLatin1(valor)));
+    };
+    comValor("mes", "MM", "Mês de referência");
+    comValor("entidade", "N", "Entidade contábil");
+    comValor("unidade", "CODIGO", "Unidade gestora");
+    comValor("responsavel", "NOME", "Responsável");
+    comValor("cpf", "CPF", "CPF do responsável");
+    comValor("ato", "TEXTO", "Tipo de ato jurídico");
+    comValor("mandato", "DD/MM/AAAA", "Início do mandato");
+    comValor("pasta", "DIR", "Pasta dos arquivos");
+    comValor("grupos", "LISTA", "Grupos");
+    comValor("arquivos", "LISTA", "Arquivos");
+    parser.addOption(QCommandLineOption(QStringLiteral("somente-preenchidos"), QStringLiteral("Só preenchidos")));
+    parser.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("JSON")));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Ajuda")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Versão")));
+    parser.addPositionalArgument(QStringLiteral("gerar"), QStringLiteral("Gera os arquivos"));
+
+    const bool json = QCoreApplication::arguments().contains(QStringLiteral("--json"));
+    const bool terminal = isatty(fileno(stderr)) != 0;
+    ObservadorCli obs(terminal);
+    MensagensCli msg(obs);
+    const auto termina = [&](int codigo, const QVector<LinhaArquivo>& linhas, const QVector<EntradaLog>& entradas) {
+        if (json) {
+            const QString mensagem = msg.conclusao.isEmpty() ? msg.ultima : msg.conclusao;
+            const QByteArray doc = documentoJson(linhas, entradas, mensagem, msg.todas, codigo);
+            std::fwrite(doc.constData(), 1, size_t(doc.size()), stdout);
+            std::fflush(stdout);
+        }
+        return codigo;
+    };
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList desconhecidas = parser.unknownOptionNames();
+        msg.erro(QStringLiteral("Atenção"), desconhecidas.isEmpty()
+                                               ? QStringLiteral("Opção inválida: %1").arg(parser.errorText())
+                                               : QStringLiteral("Opção desconhecida: %1").arg(desconhecidas.join(", ")));
+        if (!json) escreve(stderr, QStringLiteral("Use siga-tcmba --help para ver as opções.\n"));
+        return termina(SAIDA_RECUSADA, {}, {});
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        escreve(stdout, textoAjuda());
+        return SAIDA_OK;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        escreve(stdout, QStringLiteral("siga-tcmba %1\n").arg(QStringLiteral(SIGA_VERSAO)));
+        return SAIDA_OK;
+    }
+    const QStringList posicionais = parser.positionalArguments();
+    if (posicionais != QStringList{QStringLiteral("gerar")}) {
+        msg.erro(QStringLiteral("Atenção"), posicionais.isEmpty()
+                                               ? QStringLiteral("Falta o comando: siga-tcmba gerar [opções].")
+                                               : QStringLiteral("Comando ou argumento desconhecido: %1")
+                                                     .arg(posicionais.mid(posicionais.first() == QLatin1String("gerar") ? 1 : 0).join(' ')));
+        return termina(SAIDA_RECUSADA, {}, {});
+    }
+
+    QVector<LinhaArquivo> linhas;
+    QVector<EntradaLog> entradas;
+    const int codigo = gerar(parser, msg, obs, linhas, entradas);
+    if (!json && (codigo == SAIDA_OK || codigo == SAIDA_ERROS_DADOS || !linhas.isEmpty())) {
+        QString relatorio = tabela(linhas) + textoLog(entradas);
+        if (!msg.conclusao.isEmpty()) relatorio += QChar('\n') + msg.conclusao + QChar('\n');
+        escreve(stdout, relatorio);
+    }
+    return termina(codigo, linhas, entradas);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // A geração de ponta a ponta: verificações, reinício do log, grupos BAS, PRO, ORC, MEN.
+#include "siga/engine/Catalogo.h"
 #include "siga/engine/Geracao.h"
 
 enum class ResultadoExecucao {
@@ -14,8 +15,16 @@ enum class CampoFoco { Nenhum, Mes, Responsavel, Cpf, Pasta, Entidade, Unidade }
 
 class Execucao {
 public:
-    // `pastaInstalacao` guarda LOG_ERROS.XML; `caminhoParametros` é o TCEBAPARAM.INI.
+    // LOG_ERROS.XML fica em PastaInstalacao(); TCEBAPARAM.INI em CaminhoSistema("D").
     Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador);
+
+    // Exercicio (MEXER do cliente). Vazio: lido do banco no início da geração.
+    void defineExercicio(const QString& exercicio) { m_exercicio = exercicio; }
+    const QString& exercicio() const { return m_exercicio; }
+    bool temGeracao() const { return bool(m_geracao); }
+    bool cancelado() const { return m_geracao && m_geracao->Cancelado; }
+    // Outra tabela de ordem no lugar do Catalogo() (testes); nullptr volta ao catálogo.
+    void usaOrdem(const QVector<EntradaCatalogo>* ordem) { m_ordem = ordem; }
 
     ResultadoExecucao executa(const ParametrosGeracao& p);
     Geracao& geracao() { return *m_geracao; }
@@ -34,4 +43,12 @@ private:
     std::unique_ptr<Geracao> m_geracao;
     CampoFoco m_foco = CampoFoco::Nenhum;
     QString m_erroFalha;
+    QString m_exercicio;
+    const QVector<EntradaCatalogo>* m_ordem = nullptr;
 };
+
+// MEXER do registro do cliente (CADCLI).
+QString LeExercicio(QSqlDatabase db);
+// Mensagens da geração
+QString MensagemSucesso(const QString& pasta);
+QString MensagemComErros();

@@ -13,6 +13,7 @@
 //   }
 //   g.AtualizaArquivo(g.StatusAtual);
 #include "db/Consulta.h"
+#include "siga/engine/Catalogo.h"
 #include "siga/engine/ArquivoSiga.h"
 #include "siga/engine/LogErros.h"
 #include "siga/engine/Mensagens.h"
@@ -102,6 +103,13 @@ public:
     void grava(const Registro& r);   // ContadorRegistros + 1, número do registro, CR LF
     void GravaRodape();
     void ArquivoVazio();
+    // Arquivo gravado em partes (Dotacao_1.txt, Dotacao_2.txt ...): antes do cabeçalho de cada
+    // parte. Na primeira, o arquivo do catálogo, ainda sem registros, não vai para o disco e sua
+    // linha na lista dá lugar às das partes; nas seguintes, a parte anterior (já fechada por
+    // GravaRodape) é concluída na lista. ArquivoAtual passa a ser `nome`, que ganha sua linha e
+    // é criado; seleção e descrição continuam as do arquivo do catálogo, e o AtualizaArquivo
+    // final do gerador conclui a última parte.
+    void IniciaParte(const QString& nome);
     void RegistraErro(int seq, const QString& tipo, const QString& id, const QString& erro,
                       const QString& solucao);
 
@@ -127,12 +135,19 @@ public:
     const QString& logConsultas() const { return m_logConsultas; }
     void limpaLogConsultas() { m_logConsultas.clear(); }
 
+    // Tabela de ordem em uso (nullptr = Catalogo()); de onde vêm seleção e tamanho declarado.
+    void usaOrdem(const QVector<EntradaCatalogo>* ordem) { m_ordem = ordem; }
+    const EntradaCatalogo* entrada(const QString& nome) const;
+
     // Progresso geral
     int progressoGeral = 0;
     int maximoGeral = 0;
 
 private:
     QString tamanhoTexto(const QString& caminho) const;
+    // Registros, data, tamanho e status de uma linha da lista, lidos do arquivo gravado.
+    void preencheLinha(LinhaArquivo& linha, const QString& status) const;
+    const QString& arquivoCatalogo() const { return m_arquivoGerador.isEmpty() ? ArquivoAtual : m_arquivoGerador; }
     QSqlDatabase m_db;
     Mensagens& m_msg;
     ObservadorGeracao& m_obs;
@@ -145,4 +160,6 @@ private:
     QString m_logConsultas;
     QHash<QString, QString> m_cacheFonte;
     std::map<QString, std::unique_ptr<TabelaTCE>> m_tabelas;
+    const QVector<EntradaCatalogo>* m_ordem = nullptr;
+    QString m_arquivoGerador;  // arquivo do catálogo enquanto o gerador grava partes (IniciaParte)
 };

@@ -28,6 +28,20 @@ struct DadosEntidade {
 };
 // Procura a entidade pelo número (parâmetro ligado). Vazio quando não existe.
 std::optional<DadosEntidade> LocalizaEntidade(QSqlDatabase db, const QString& entidade);
+// Saída do campo da entidade: esvazia a unidade; entidade em branco esvazia o nome; achada,
+// preenche nome, responsável e CPF (quando cadastrados) e a unidade gestora, ou avisa
+// (AvisoUnidadeGestoraCampo) quando ela não tem CODAUDESP. false quando não existe (a janela
+// abre a pesquisa). Número que não é só dígitos conta como inexistente, sem consulta.
+bool SaidaCampoEntidade(QSqlDatabase db, ParametrosGeracao& p, Mensagens& mensagens);
 // Aviso quando a entidade não tem a unidade gestora (saída do campo / botão de pesquisa).
 QString AvisoUnidadeGestoraCampo();
 QString AvisoUnidadeGestoraPesquisa();
+// Aviso da verificação antes da geração, quando a unidade gestora está vazia.
+QString AvisoUnidadeGestoraGeracao();
+
+// A unidade gestora e o número da entidade chegam ao SQL como números: só dígitos.
+bool SoDigitos(const QString& texto);
+QString MensagemUnidadeInvalida(const QString& unidade);
+QString MensagemEntidadeInvalida(const QString& entidade);
+// Texto de CHEIO como o sistema grava.
+QString TextoBooleano(bool valor);

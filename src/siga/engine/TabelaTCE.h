@@ -1,6 +1,7 @@
 #pragma once
 // Tabelas de referência do TCM (arquivos XML de pacote de dados na pasta "TD").
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -32,7 +33,7 @@ public:
     // Primeira linha com CODIGO exatamente igual; vira a linha atual. nullptr quando não acha.
     const LinhaTCE* LocalizaCodigo(const QString& codigo);
     const LinhaTCE* LocalizaSequencia(qint64 seq);
-    const LinhaTCE* atual() const { return m_atual; }
+    const LinhaTCE* atual() const { return m_atual >= 0 ? &m_linhas[m_atual] : nullptr; }
 
     // Filtra por prefixo do código e texto na descrição; devolve quantas linhas ficam visíveis.
     int FiltraTabelaTCE(const QString& prefixo, const QString& texto, bool ignoraCaixa);
@@ -41,7 +42,7 @@ public:
 private:
     QVector<LinhaTCE> m_linhas;
     QVector<int> m_visiveis;
-    const LinhaTCE* m_atual = nullptr;
+    int m_atual = -1;  // índice: cópias da tabela continuam válidas
 };
 
 // Caminho do arquivo na pasta de definição de tabelas (CaminhoSistema("TD") + nome).
@@ -53,4 +54,7 @@ TabelaTCE CarregaTabelaTCECaminho(const QString& caminhoCompleto);
 // " Registro Encontrados" da barra de status das janelas.
 QString TextoRegistrosEncontrados(int quantidade);
 // Nome usado nas mensagens e a mensagem de ausência na checagem antes da geração.
+QString NomeTabelaTCE(const QString& arquivo);
 QString MensagemTabelaAusente(const QString& arquivo);
+// Os quatro arquivos na ordem em que a geração confere a presença.
+QStringList ArquivosTabelasTCE();

@@ -1,0 +1,141 @@
+#include "siga/arquivos/PlanoContas.h"
+
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Geracao.h"
+
+namespace {
+
+const int SEQ_CONTACONT = 2;  // número do arquivo no log de erros
+
+// As subcontas bancárias cuja conta contábil tem o primeiro lançamento no mês, ou que foram
+// cadastradas no mês; mais as contas analíticas com o primeiro lançamento no mês.
+QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal)
+{
+    return QStringLiteral(
+               "SELECT DISTINCT   CASE COALESCE(C.BANCO,'000')     WHEN '000' THEN A.BALCO     ELSE (A.BALCO||'-'||C.CONTA)   END AS BALCO,"
+               "   A.CODIGO_TCE,   A.SEQ_TCE,   COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO,   A.D_C,   C.FONCODIGO,"
+               "   COALESCE(C.BANCO,'000') AS BANCO,   C.AGENCIA,   C.CONTA FROM   CONPLA_TCE A"
+               "   LEFT  JOIN DESCON C ON C.BALCO_TCE = A.BALCO WHERE   (A.BALCO IS NOT NULL) AND (A.TIPO = 'A') ")
+        + F
+        + QStringLiteral("  AND (COALESCE(C.BANCO,'000') <> '000') "
+                         "  AND ((EXISTS( "
+                         "    SELECT DISTINCT "
+                         "      L.BALCO "
+                         "    FROM "
+                         "      CONDIA_TCE L "
+                         "    WHERE "
+                         "      EXTRACT(MONTH FROM L.DATAE) = ")
+        + MM
+        + QStringLiteral("      AND L.BALCO = A.BALCO) "
+                         "      AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<")
+        + MM
+        + QStringLiteral(" AND L.BALCO = A.BALCO)) "
+                         "      OR (C.DT_INSERIR >= ")
+        + dataInicial
+        + QStringLiteral("      AND C.DT_INSERIR <= ")
+        + dataFinal
+        + QStringLiteral(")) "
+                         "UNION "
+                         "SELECT DISTINCT "
+                         "  A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C, "
+                         "  NULL, '000' AS BANCO, NULL, NULL "
+                         "  FROM CONPLA_TCE A "
+                         "  WHERE (A.BALCO IS NOT NULL)  AND (A.TIPO = 'A') ")
+        + F
+        + QStringLiteral("    AND EXISTS     (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)=")
+        + MM
+        + QStringLiteral(" AND L.BALCO = A.BALCO) "
+                         "    AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<")
+        + MM
+        + QStringLiteral(" AND L.BALCO = A.BALCO) "
+                         "ORDER BY 1");
+}
+
+} // namespace
+
+QString TipoConta(const QString& conta)
+{
+    if (conta.startsWith(QLatin1String("1111"))) return QStringLiteral("1");
+    switch (conta.isEmpty() ? u'\0' : conta.at(0).unicode()) {
+    case u'1': return QStringLiteral("5");
+    case u'2': return QStringLiteral("6");
+    case u'3': return QStringLiteral("2");
+    case u'4': return QStringLiteral("3");
+    case u'5': return QStringLiteral("7");
+    case u'6': return QStringLiteral("8");
+    default: return QString();
+    }
+}
+
+void GeraContaCont(Geracao& g)
+{
+    g.ArquivoAtual = QStringLiteral("ContaCont.txt");
+    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+
+    const QString F = g.P.ignorarContasSemRelacionamento ? QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ") : QString();
+    Consulta& q = g.AbreConsulta(SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal));
+    if (q.vazia()) {
+        g.ArquivoVazio();
+    } else {
+        g.IniciaLeitura();
+        g.GravaCabecalho();
+        // Sem o elenco do TCM (a geração nem começa sem ele) toda conta aceitaria lançamentos.
+        const bool temElenco = ExisteTabelaTCE(ARQ_PLANO_CONTAS);
+        const QString mesReferencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm
+        for (; !q.fim(); g.ProximoRegistro()) {
+            const QString balco = q.texto("BALCO");
+            const QString banco = q.texto("BANCO");
+            const bool semBanco = banco == QLatin1String("000");
+            const QString seqTce = q.texto("SEQ_TCE").trimmed();
+            const bool temSeq = !seqTce.isEmpty();
+
+            // Título do elenco do TCM ou conta fora dele: não vai para o arquivo.
+            if (temSeq && temElenco) {
+                bool numero = false;
+                const qint64 seq = seqTce.toLongLong(&numero);
+                const LinhaTCE* conta = numero ? g.tabela(ARQ_PLANO_CONTAS).LocalizaSequencia(seq) : nullptr;
+                if (!conta || conta->TIPO != QLatin1String("S")) continue;
+            }
+
+            const QString tipo = balco.startsWith(QLatin1String("1111")) && semBanco ? QStringLiteral("4") : TipoConta(balco);
+            const QString dc = q.texto("D_C").trimmed();
+            const QString natureza = dc == QLatin1String("C") || dc == QLatin1String("D") ? dc : QStringLiteral("M");
+
+            Registro r;                                                 //  1 tipo "1"
+            r.n(4, g.AnoReferencia())                                   //  2 ano
+                .n(4, g.UnidadeGestora)                                 //  3 unidade gestora
+                .x(34, balco)                                           //  4 conta
+                .n(1, tipo)                                             //  5 tipo da conta
+                .n(6, mesReferencia)                                    //  6 mês de referência
+                .brancos(34)                                            //  7 vazio
+                .n(4, seqTce)                                           //  8 sequência do TCM
+                .n(4, g.FonteTCE(q.texto("FONCODIGO")))                 //  9 fonte de recurso do TCM
+                .x(50, LimpaTexto(q.texto("TITCO")))                    // 10 título
+                .x(4, QStringLiteral("S"))                              // 11 constante
+                .x(1, natureza)                                         // 12 natureza
+                .x(1, QStringLiteral("1"))                              // 13 aceita lançamento
+                .e(4, semBanco ? QString() : banco)                     // 14 banco
+                .x(12, semBanco ? QString() : LimpaTexto(q.texto("AGENCIA")))  // 15 agência
+                .x(10, semBanco ? QString() : LimpaTexto(q.texto("CONTA")));   // 16 conta bancária
+            g.grava(r);                                                 // 17 número do registro
+
+            if (!temSeq)
+                g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTÁBIL"), q.texto("CONTA"),
+                               QStringLiteral("INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO"),
+                               QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - "
+                                              "\"RELACIONAMENTO DO PLANO DE CONTAS\""));
+            if (TipoConta(balco) == QLatin1String("1") && !semBanco) {
+                const QString chave = balco + QLatin1Char('-') + q.texto("CONTA");
+                const QString solucao = QStringLiteral("INFORME NO MODULO CONTAS MENU \"CONTA CORRENTE\" - \"MANUTENCAOO\", ORCAMENTARIO");
+                if (TextoEmBranco(q.texto("AGENCIA")))
+                    g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
+                                   QStringLiteral("INFORMAÇÃO DE AGENCIA INVÁLIDO"), solucao);
+                if (TextoEmBranco(q.texto("CONTA")))
+                    g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
+                                   QStringLiteral("INFORMAÇÃO DE CONTA INVÁLIDO"), solucao);
+            }
+        }
+        g.GravaRodape();
+    }
+    g.AtualizaArquivo(g.StatusAtual);
+}

@@ -1,0 +1,187 @@
+#include "siga/engine/Execucao.h"
+
+#include "config/CaminhoSistema.h"
+#include "db/Consulta.h"
+#include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Catalogo.h"
+#include "siga/engine/Parametros.h"
+#include "siga/engine/TabelaTCE.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("Atenção");
+
+QString textoErro(const std::exception& e) {
+    if (const auto* erro = dynamic_cast<const Erro*>(&e)) return erro->texto();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+QString LeExercicio(QSqlDatabase db) {
+    Consulta q(db, QStringLiteral("SELECT MEXER FROM CADCLI"));
+    return q.vazia() ? QString() : q.texto(QStringLiteral("MEXER")).trimmed();
+}
+
+QString MensagemSucesso(const QString& pasta) {
+    return QStringLiteral("Operação Concluida com Sucesso!\r\rArquivos Gerados em: ") + pasta;
+}
+
+QString MensagemComErros() { return QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"); }
+
+Execucao::Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador)
+    : m_db(std::move(db)), m_msg(mensagens), m_obs(observador) {}
+
+void Execucao::cancela() {
+    if (m_geracao) m_geracao->Cancelado = true;
+}
+
+bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& dataFim) {
+    const auto recusa = [&](CampoFoco foco, const QString& texto) {
+        m_foco = foco;
+        m_msg.informacao(ATENCAO, texto);
+        return false;
+    };
+
+    if (p.mes.trimmed().isEmpty()) return recusa(CampoFoco::Mes, QStringLiteral("Escolha o Mês de Referência!"));
+    if (m_exercicio.isEmpty()) m_exercicio = LeExercicio(m_db);
+    try {
+        DatasDoMes(p.mes, m_exercicio, dataIni, dataFim);
+    } catch (const Erro& e) {
+        m_foco = CampoFoco::Mes;
+        m_msg.erro(ATENCAO, e.texto());
+        return false;
+    }
+    if (p.responsavel.trimmed().isEmpty())
+        return recusa(CampoFoco::Responsavel, QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"));
+    if (p.cpf.trimmed().isEmpty())
+        return recusa(CampoFoco::Cpf, QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"));
+
+    // Cria só o último nível da pasta, como o sistema sempre fez.
+    const QString pasta = p.pasta.trimmed();
+    bool pastaOk = !pasta.isEmpty() && QFileInfo(pasta).isDir();
+    if (!pasta.isEmpty() && !pastaOk) {
+        QDir().mkdir(pasta);
+        pastaOk = QFileInfo(pasta).isDir();
+    }
+    if (!pastaOk) return recusa(CampoFoco::Pasta, QStringLiteral("Caminho Inválido!"));
+
+    if (p.entidade.trimmed().isEmpty()) return recusa(CampoFoco::Entidade, QStringLiteral("Escolha uma Entidade Contábil!"));
+    if (!SoDigitos(p.entidade.trimmed())) return recusa(CampoFoco::Entidade, MensagemEntidadeInvalida(p.entidade));
+    if (p.unidade.trimmed().isEmpty()) {
+        m_foco = CampoFoco::Unidade;
+        m_msg.aviso(ATENCAO, AvisoUnidadeGestoraGeracao());
+        return false;
+    }
+    if (!SoDigitos(p.unidade.trimmed())) return recusa(CampoFoco::Unidade, MensagemUnidadeInvalida(p.unidade));
+
+    for (const QString& arquivo : ArquivosTabelasTCE())
+        if (!ExisteTabelaTCE(arquivo)) return recusa(CampoFoco::Nenhum, MensagemTabelaAusente(arquivo));
+
+    const Consulta pagamentos(
+        m_db, QStringLiteral("SELECT   ORDPAG.ORDPG FROM   ORDPAG   LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = "
+                             "ORDPAG.ORDPG WHERE   ID IS NULL   AND ORDPAG.COMP = 'S'   AND ORDPAG.DTPAG >= ") +
+                  dataIni + QStringLiteral(" ") + QStringLiteral("  AND ORDPAG.DTPAG <= ") + dataFim);
+    if (!pagamentos.vazia()) {
+        m_foco = CampoFoco::Nenhum;
+        m_msg.simples(QStringLiteral(
+            "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no menu \"Conta "
+            "Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ empenhos\"!"));
+        return false;
+    }
+
+    Consulta contas(m_db, QStringLiteral("SELECT DISTINCT  A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C,  C.BANCO, "
+                                         "C.AGENCIA, C.CONTA FROM   CONPLA_TCE A  INNER JOIN CONDIA_TCE E ON E.BALCO    "
+                                         " = A.BALCO  LEFT  JOIN DESCON C     ON C.BALCO_TCE = A.BALCO WHERE   A.TIPO = "
+                                         "'A' "));
+    for (contas.primeiro(); !contas.fim(); contas.proximo()) {
+        if (contas.texto(QStringLiteral("SEQ_TCE")).trimmed().isEmpty())
+            return recusa(CampoFoco::Nenhum,
+                          QStringLiteral("Existem Contas não relacionadas!\rCorrija o Relacionamento Acessando o Menu: "
+                                         "\r\r >   \"Relacionamento das Tabelas\"\r > > \"Relacionamento do Plano de "
+                                         "Contas\", antes de Continuar!"));
+    }
+    return true;
+}
+
+ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
+    m_foco = CampoFoco::Nenhum;
+    m_erroFalha.clear();
+    const auto falha = [&](const QString& texto) {
+        m_erroFalha = texto;
+        m_msg.erro(ATENCAO, texto);
+        return ResultadoExecucao::Falhou;
+    };
+
+    QString dataIni, dataFim;
+    try {
+        if (!verifica(p, dataIni, dataFim)) return ResultadoExecucao::Recusada;
+    } catch (const std::exception& e) {
+        return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
+    }
+
+    // Início da geração propriamente dita.
+    int maximo = 0;
+    for (const EntradaCatalogo& e : (m_ordem ? *m_ordem : Catalogo()))
+        if (p.grupos.contains(e.grupo)) ++maximo;
+    try {
+        m_log.defineArquivo(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML")));
+        m_log.reinicia();
+        GravaParametros(CaminhoParametrosIni(), p);
+    } catch (const std::exception& e) {
+        return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
+    }
+
+    m_geracao = std::make_unique<Geracao>(m_db, m_msg, m_obs, m_log);
+    Geracao& g = *m_geracao;
+    g.P = p;
+    g.usaOrdem(m_ordem);
+    g.Exercicio = m_exercicio;
+    g.DataInicial = dataIni;
+    g.DataFinal = dataFim;
+    g.UnidadeGestora = p.unidade.trimmed();
+    g.PastaDestino = p.pasta.trimmed();
+    g.ComErros = false;
+    g.Cancelado = false;
+    g.maximoGeral = maximo;
+    g.progressoGeral = 0;
+    m_obs.progressoArquivo(0, 0);
+    m_obs.progressoGeral(0, maximo);
+    m_obs.rotuloStatus(QString());
+
+    for (const QString& grupo : Grupos()) {
+        if (!p.grupos.contains(grupo)) continue;
+        for (const EntradaCatalogo& e : (m_ordem ? *m_ordem : Catalogo())) {
+            if (e.grupo != grupo) continue;
+            if (g.Cancelado) break;
+            g.ArquivoAtual = e.nomeGravado;
+            try {
+                (e.gerador ? e.gerador : GeraSemInformacao)(g);
+            } catch (const std::exception& ex) {
+                try {
+                    m_log.salvaSePendente();
+                } catch (const std::exception&) {
+                }
+                return falha(QStringLiteral("Erro ao gerar o arquivo %1: %2").arg(g.ArquivoAtual, textoErro(ex)));
+            }
+        }
+    }
+
+    try {
+        m_log.salvaSePendente();
+    } catch (const std::exception& e) {
+        return falha(textoErro(e));
+    }
+    m_obs.progressoGeral(maximo, maximo);
+    if (g.ComErros) {
+        m_msg.aviso(ATENCAO, MensagemComErros());
+        return ResultadoExecucao::ComErros;
+    }
+    m_msg.informacao(ATENCAO, MensagemSucesso(p.pasta));
+    return ResultadoExecucao::Sucesso;
+}

@@ -1,0 +1,251 @@
+#include "siga/engine/Geracao.h"
+
+#include "config/CaminhoSistema.h"
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Catalogo.h"
+#include "siga/engine/Relogio.h"
+
+#include <QFileInfo>
+#include <cmath>
+#include <stdexcept>
+
+Geracao::Geracao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador, LogErros& log)
+    : m_db(std::move(db)), m_msg(mensagens), m_obs(observador), m_log(log) {}
+
+Geracao::~Geracao() = default;
+
+// ---------------------------------------------------------------- passos por arquivo
+
+bool Geracao::AtualizaArquivo(const QString& status) {
+    if (status == QLatin1String("0")) m_arquivoGerador.clear();
+    m_rotulo = DescricaoArquivo(arquivoCatalogo());
+    m_obs.rotuloStatus(m_rotulo);
+    // Depois de cancelar nenhum arquivo começa; o que já começou fecha sua linha, para que a
+    // lista mostre o que ficou no disco.
+    if (Cancelado && status == QLatin1String("0")) return false;
+    if (!ArquivoSelecionado()) return false;
+
+    if (status == QLatin1String("0")) {
+        const EntradaCatalogo* e = entrada(ArquivoAtual);
+        TamanhoDetalhe = e ? e->tamanhoDetalhe : 0;
+        ContadorRegistros = 0;
+        m_posArquivo = 0;
+        LinhaArquivo linha;
+        linha.arquivo = ArquivoAtual;
+        linha.tipo = m_rotulo;
+        linha.status = QStringLiteral("0");
+        m_linhas.push_back(linha);
+        m_obs.arquivoIniciado(linha);
+        m_obs.processaEventos();
+        CriaArquivo();
+        return true;
+    }
+
+    if (m_arquivo.aberto())
+        throw std::logic_error(("O gerador de " + ArquivoAtual + " terminou sem fechar o arquivo").toStdString());
+
+    if (!m_linhas.isEmpty()) {
+        LinhaArquivo& linha = m_linhas.last();
+        linha.status = status;
+        if (status == QLatin1String("3")) {
+            if (P.somentePreenchidos) {
+                m_linhas.removeLast();
+                m_obs.ultimaLinhaRemovida();
+            } else {
+                m_obs.arquivoConcluido(linha);
+            }
+        } else {
+            preencheLinha(linha, status);
+            m_obs.arquivoConcluido(linha);
+        }
+    }
+    m_arquivoGerador.clear();
+
+    ++progressoGeral;
+    m_obs.progressoGeral(progressoGeral, maximoGeral);
+    m_obs.processaEventos();
+    if (Cancelado) {
+        m_msg.informacao(QStringLiteral("Atenção"), QStringLiteral("Operação Cancelada!!"));
+        return false;
+    }
+    return true;
+}
+
+void Geracao::CriaArquivo() {
+    StatusAtual = QStringLiteral("1");
+    m_arquivo.cria(CaminhoArquivoAtual());
+}
+
+const EntradaCatalogo* Geracao::entrada(const QString& nome) const {
+    if (!m_ordem) return EntradaPorNome(nome);
+    const QString catalogo = Maiusculas(nome);
+    for (const EntradaCatalogo& e : *m_ordem)
+        if (e.catalogo == catalogo) return &e;
+    return nullptr;
+}
+
+bool Geracao::ArquivoSelecionado() const {
+    const EntradaCatalogo* e = entrada(arquivoCatalogo());
+    return e && e->naSelecao && P.selecionados.contains(e->catalogo);
+}
+
+Consulta& Geracao::AbreConsulta(const QString& sql, const ParametrosSql& parametros) {
+    // O bloco entra no log antes da execução: uma consulta que falha também aparece.
+    const QString bloco = QStringLiteral(" \n--############ ") + Maiusculas(ArquivoAtual) + QStringLiteral(" (") +
+                          m_rotulo + QStringLiteral(") ############\n \n") + SqlComValores(sql, parametros) +
+                          QChar('\n');
+    m_logConsultas += bloco;
+    m_obs.consultaRegistrada(bloco);
+    m_cdsAux.abre(m_db, sql, parametros);
+    m_cdsAux.primeiro();
+    return m_cdsAux;
+}
+
+void Geracao::IniciaLeitura() {
+    m_posArquivo = 0;
+    m_obs.progressoArquivo(0, m_cdsAux.quantidade());
+    m_cdsAux.primeiro();
+}
+
+void Geracao::ProximoRegistro() {
+    ++m_posArquivo;
+    m_obs.progressoArquivo(m_posArquivo, m_cdsAux.quantidade());
+    m_cdsAux.proximo();
+}
+
+void Geracao::GravaCabecalho() {
+    ContadorRegistros = 1;
+    const QDateTime agora = AgoraGeracao();
+    QString nome = ArquivoAtual;
+    if (nome.size() >= 4) nome.chop(4);
+    const QString linha = QStringLiteral("0") + PreencheDireita(15, nome) +
+                          agora.date().toString(QStringLiteral("dd/MM/yyyy")) +
+                          agora.time().toString(QStringLiteral("HH:mm:ss")) + NumeroAlinhado(QStringLiteral("1"), 4) +
+                          PreencheDireita(10, QStringLiteral("SIGA")) + NumeroAlinhado(UnidadeGestora, 4) +
+                          PreencheDireita(100, LimpaTexto(P.nomeEntidade)) +
+                          NumeroAlinhado(QStringLiteral("1"), 10);
+    m_arquivo.gravaLinha(linha);
+}
+
+void Geracao::grava(const Registro& r) {
+    const QString linha =
+        r.texto() + PreencheDireita(10, NumeroAlinhado(QString::number(ContadorRegistros + 1), 10));
+    if (TamanhoDetalhe > 0 && linha.size() != TamanhoDetalhe) {
+        throw std::logic_error(QStringLiteral("Registro de %1 caracteres em %2; o leiaute tem %3")
+                                   .arg(linha.size())
+                                   .arg(ArquivoAtual)
+                                   .arg(TamanhoDetalhe)
+                                   .toStdString());
+    }
+    ++ContadorRegistros;
+    m_arquivo.gravaLinha(linha);
+}
+
+void Geracao::GravaRodape() {
+    ++ContadorRegistros;
+    m_arquivo.gravaLinha(QStringLiteral("9") + NumeroAlinhado(QString::number(ContadorRegistros), 10));
+    m_arquivo.fecha();
+}
+
+void Geracao::ArquivoVazio() {
+    m_arquivo.descarta();
+    StatusAtual = QStringLiteral("3");
+}
+
+void Geracao::IniciaParte(const QString& nome) {
+    if (m_arquivoGerador.isEmpty()) {
+        m_arquivoGerador = ArquivoAtual;
+        m_arquivo.descarta();
+        if (!m_linhas.isEmpty()) {
+            m_linhas.removeLast();
+            m_obs.ultimaLinhaRemovida();
+        }
+    } else {
+        if (m_arquivo.aberto())
+            throw std::logic_error(("A parte " + ArquivoAtual + " não foi fechada antes da seguinte").toStdString());
+        if (!m_linhas.isEmpty()) {
+            LinhaArquivo& anterior = m_linhas.last();
+            preencheLinha(anterior, StatusAtual);
+            m_obs.arquivoConcluido(anterior);
+        }
+    }
+    ArquivoAtual = nome;
+    ContadorRegistros = 0;
+    LinhaArquivo linha;
+    linha.arquivo = nome;
+    linha.tipo = m_rotulo;
+    linha.status = QStringLiteral("0");
+    m_linhas.push_back(linha);
+    m_obs.arquivoIniciado(linha);
+    CriaArquivo();
+}
+
+void Geracao::RegistraErro(int seq, const QString& tipo, const QString& id, const QString& erro,
+                           const QString& solucao) {
+    if (m_log.registra(seq, tipo, id, erro, solucao)) ComErros = true;
+    StatusAtual = QStringLiteral("2");
+}
+
+// ---------------------------------------------------------------- consultas auxiliares
+
+Consulta Geracao::consulta(const QString& sql, const ParametrosSql& parametros) {
+    return Consulta(m_db, sql, parametros);
+}
+
+QString Geracao::FonteTCE(const QString& codigo) {
+    const auto it = m_cacheFonte.constFind(codigo);
+    if (it != m_cacheFonte.constEnd()) return *it;
+    QString resposta = QStringLiteral("0");
+    if (!codigo.isEmpty()) {
+        Consulta q(m_db,
+                   QStringLiteral("SELECT  FONCODIGO.FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO.FONCODIGO = :FONCODIGO"),
+                   {{QStringLiteral(":FONCODIGO"), codigo}});
+        if (!q.vazia()) resposta = q.texto(QStringLiteral("FONCODIGOTCE"));
+    }
+    m_cacheFonte.insert(codigo, resposta);
+    return resposta;
+}
+
+QString Geracao::TipoPessoa(const QString& documento, const QString& primeiro, const QString& segundo) {
+    return SoNumeros(documento).size() == 14 ? segundo : primeiro;
+}
+
+TabelaTCE& Geracao::tabela(const QString& arquivo) {
+    const QString chave = arquivo.toUpper();
+    auto it = m_tabelas.find(chave);
+    if (it == m_tabelas.end())
+        it = m_tabelas.emplace(chave, std::make_unique<TabelaTCE>(CarregaTabelaTCE(arquivo))).first;
+    return *it->second;
+}
+
+// ---------------------------------------------------------------- valores derivados
+
+QString Geracao::AnoReferencia() const { return DataFinal.mid(7, 4); }
+
+QString Geracao::MesReferencia() const { return DataInicial.mid(4, 2); }
+
+QVariant Geracao::UnidadeParametro() const {
+    bool ok = false;
+    const qlonglong n = UnidadeGestora.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant(UnidadeGestora);
+}
+
+QString Geracao::PastaDados() const { return CaminhoSistema(QStringLiteral("D")); }
+
+QString Geracao::CaminhoArquivoAtual() const { return JuntaCaminho(PastaDestino, ArquivoAtual); }
+
+void Geracao::preencheLinha(LinhaArquivo& linha, const QString& status) const {
+    const QString caminho = CaminhoArquivoAtual();
+    linha.status = status;
+    linha.registros = ContaLinhas(caminho) + 1;
+    linha.data = AgoraGeracao().date().toString(QStringLiteral("dd/MM/yyyy"));
+    linha.tamanho = tamanhoTexto(caminho);
+    linha.textoStatus = status == QLatin1String("2") ? QStringLiteral("COM ERROS!") : QString();
+}
+
+QString Geracao::tamanhoTexto(const QString& caminho) const {
+    const QFileInfo info(caminho);
+    if (!info.isFile()) return QStringLiteral("1 Kb");
+    const double kb = std::round(double(info.size()) / 1024.0 * 100.0) / 100.0;
+    return FormataNumeroGeral(kb) + QStringLiteral(" Kb");
+}

@@ -1,0 +1,1050 @@
+#include "siga/janelas/TfrmGeraArquivoTXT.h"
+
+#include "app/Aguarde.h"
+#include "app/Ambiente.h"
+#include "app/EditData.h"
+#include "app/ExibeModal.h"
+#include "app/Icones.h"
+#include "app/PainelTitulo.h"
+#include "config/CaminhoSistema.h"
+#include "db/Tdm.h"
+#include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
+#include "relacionamentos/janelas/TFrmPesquisaEmpresa.h"
+#include "siga/engine/Catalogo.h"
+#include "siga/engine/Parametros.h"
+#include "siga/janelas/Relatorio.h"
+#include "siga/janelas/TFrmErros.h"
+#include "utilitarios/CaminhoEditor.h"
+#include "utilitarios/DadosCliente.h"
+#include "utilitarios/SequenciaImportacao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("Atenção");
+
+const QString DICA_GRUPOS = QStringLiteral(
+    "Estes controles de documentos funcionam de acordo com as\ropções \"Referência\", \"Responsábilidade pelo "
+    "Envio\" e \"Tipo de Envio\".  \r(Escolha caso necessite gerar somente alguns dos grupos)");
+
+QString Dica(const QString& t)
+{
+    QString s = t;
+    s.replace(u'\r', u'\n');
+    return s;
+}
+
+enum ColunaArquivo { ColArquivo = 0, ColTipo, ColRegistros, ColData, ColTamanho, ColStatus };
+constexpr int PAPEL_STATUS = Qt::UserRole + 1;
+constexpr int COLUNAS_SELECAO = 4;
+
+} // namespace
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Mensagens& mensagens, QWidget* pai) : QWidget(pai), m_msg(mensagens)
+{
+    setObjectName(QStringLiteral("TfrmGeraArquivoTXT"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    QSqlDatabase db;
+    try {
+        db = Tdm::instancia().conexao();
+        m_exercicio = LeExercicio(db);
+    } catch (const Erro& e) {
+        m_msg.erro(ATENCAO, e.texto());
+    }
+    m_execucao = std::make_unique<Execucao>(db, m_msg, *this);
+    m_execucao->defineExercicio(m_exercicio);
+
+    montaTela();
+
+    // Abertura: primeira aba; "SQL dos Arquivos" e "Log de Erros" escondidas.
+    m_paginas->setCurrentWidget(m_abaGeracao);
+    mostraAba(m_abaSql, false);
+    mostraAba(m_abaLog, false);
+    m_titulo->defineTexto(QStringLiteral("S I G A  -  ") + m_exercicio);
+    carregaParametros();
+    ChkMarcarDesmarcarClick();
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+
+// ---------------------------------------------------------------------------------------
+// Montagem da tela
+
+void TfrmGeraArquivoTXT::montaTela()
+{
+    setWindowTitle(QStringLiteral("Geração de Arquivos - SIGA"));
+
+    // Faixa de título: "S I G A  -  ano", o leiaute e o mês.
+    m_titulo = new PainelTitulo(QString(), this);
+    QFont ft = m_titulo->rotulo()->font();
+    ft.setPointSize(ft.pointSize() + 4);
+    m_titulo->rotulo()->setFont(ft);
+    auto* leiaute = new QLabel(QStringLiteral("Layout Versão 33."), m_titulo);
+    leiaute->setStyleSheet(QStringLiteral("color: #ffe890; font-weight: bold;"));
+    auto* grupoMes = new QGroupBox(QStringLiteral(" Selecione a Referência "), m_titulo);
+    grupoMes->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
+    m_cboMes = new QComboBox(grupoMes);
+    m_cboMes->setObjectName(QStringLiteral("CboMes"));
+    m_cboMes->addItems(MesesReferencia());
+    m_cboMes->setCurrentIndex(-1);
+    m_cboMes->setMinimumWidth(170);
+    auto* lm = new QHBoxLayout(grupoMes);
+    lm->setContentsMargins(6, 2, 6, 4);
+    lm->addWidget(m_cboMes);
+    m_titulo->layoutInterno()->addWidget(leiaute);
+    m_titulo->layoutInterno()->addSpacing(20);
+    m_titulo->layoutInterno()->addWidget(grupoMes);
+    connect(m_cboMes, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::CboMesChange);
+
+    m_paginas = new QTabWidget(this);
+    m_abaGeracao = montaAbaGeracao();
+    m_abaLog = montaAbaLog();
+    m_abaSelecao = montaAbaSelecao();
+    m_abaSql = new QWidget;
+    m_memSql = new QPlainTextEdit(m_abaSql);
+    m_memSql->setReadOnly(true);
+    m_memSql->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    m_memSql->setFont(mono);
+    auto* ls = new QVBoxLayout(m_abaSql);
+    ls->addWidget(m_memSql);
+    m_paginas->addTab(m_abaGeracao, QStringLiteral("Geração de Arquivos"));
+    m_paginas->addTab(m_abaLog, QStringLiteral("Log de Erros"));
+    m_paginas->addTab(m_abaSelecao, QStringLiteral("Escolha os XMLs"));
+    m_paginas->addTab(m_abaSql, QStringLiteral("SQL dos Arquivos"));
+
+    m_btnSequencia = new QPushButton(QStringLiteral("Sequência de Importação"), this);
+    m_btnGerar = new QPushButton(IconeGerarArquivos(), QStringLiteral("Gerar Arquivos"), this);
+    m_btnParar = new QPushButton(IconeSair(), QStringLiteral("Fechar"), this);
+    for (QPushButton* b : {m_btnSequencia, m_btnGerar, m_btnParar}) {
+        b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+    }
+    connect(m_btnSequencia, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnSequenciaClick);
+    connect(m_btnGerar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnGeraArqClick);
+    connect(m_btnParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(m_btnSequencia);
+    botoes->addStretch(1);
+    botoes->addWidget(m_btnGerar);
+    botoes->addWidget(m_btnParar);
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 6);
+    l->setSpacing(4);
+    l->addWidget(m_titulo);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(6, 0, 6, 0);
+    corpo->addWidget(m_paginas, 1);
+    corpo->addLayout(botoes);
+    l->addLayout(corpo, 1);
+
+    // Ctrl+F10 em qualquer ponto da janela mostra ou esconde "SQL dos Arquivos".
+    auto* atalho = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), this);
+    atalho->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(atalho, &QShortcut::activated, this, &TfrmGeraArquivoTXT::AlternaSql);
+
+    // Teclado dos campos.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_cboMes, m_cboTipoAto, m_edResponsavel, m_edCpf,
+                                                      m_edDataMandato->editor(), m_edPasta, m_edUnidade, m_edEntidade})
+        w->installEventFilter(this);
+    if (m_cboTipoAto->lineEdit())
+        m_cboTipoAto->lineEdit()->installEventFilter(this);
+
+    setTabOrder(m_cboMes, m_edResponsavel);
+    setTabOrder(m_edResponsavel, m_edCpf);
+    setTabOrder(m_edCpf, m_cboTipoAto);
+    setTabOrder(m_cboTipoAto, m_edDataMandato->editor());
+    setTabOrder(m_edDataMandato->editor(), m_edPasta);
+    setTabOrder(m_edPasta, m_edUnidade);
+    setTabOrder(m_edUnidade, m_edEntidade);
+    setTabOrder(m_edEntidade, m_chkCheio);
+}
+
+QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
+{
+    auto* aba = new QWidget;
+
+    // Campos
+    auto* campos = new QWidget(aba);
+    auto* g = new QGridLayout(campos);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+
+    m_edResponsavel = new QLineEdit(campos);
+    m_edResponsavel->setObjectName(QStringLiteral("EdResponsavel"));
+    m_edResponsavel->setMaxLength(100);
+    m_edCpf = new QLineEdit(campos);
+    m_edCpf->setObjectName(QStringLiteral("EdCpf"));
+    m_edCpf->setMaxLength(14);
+    m_cboTipoAto = new QComboBox(campos);
+    m_cboTipoAto->setObjectName(QStringLiteral("CboTipoAto"));
+    m_cboTipoAto->setEditable(true);
+    m_cboTipoAto->setInsertPolicy(QComboBox::NoInsert);
+    m_cboTipoAto->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),
+                            QStringLiteral("4 - Outros")});
+    m_cboTipoAto->setCurrentIndex(-1);
+    m_cboTipoAto->setMinimumWidth(130);
+    m_edDataMandato = new EditData(campos);
+    m_edDataMandato->setObjectName(QStringLiteral("EdDataMandato"));
+
+    auto rotulo = [campos](const QString& t) {
+        auto* r = new QLabel(t, campos);
+        return r;
+    };
+    g->addWidget(rotulo(QStringLiteral("Nome do Secretário Municipal Resnponsável:")), 0, 0, 1, 3);
+    g->addWidget(m_edResponsavel, 1, 0, 1, 3);
+    g->addWidget(rotulo(QStringLiteral("CPF: (99999999999)")), 2, 0);
+    g->addWidget(rotulo(QStringLiteral("Tipo de Ato Juridico:")), 2, 1);
+    g->addWidget(rotulo(QStringLiteral("Dt Ini. Mandato:")), 2, 2);
+    g->addWidget(m_edCpf, 3, 0);
+    g->addWidget(m_cboTipoAto, 3, 1);
+    g->addWidget(m_edDataMandato, 3, 2);
+
+    auto* grupoPasta = new QGroupBox(QStringLiteral(" Salvo Arquivos em: "), campos);
+    m_edPasta = new QLineEdit(grupoPasta);
+    m_edPasta->setObjectName(QStringLiteral("EdPasta"));
+    m_btnPasta = new QToolButton(grupoPasta);
+    m_btnPasta->setIcon(IconePasta());
+    m_btnPasta->setToolTip(QStringLiteral("Escolher a pasta"));
+    auto* lp = new QHBoxLayout(grupoPasta);
+    lp->setContentsMargins(6, 2, 6, 4);
+    lp->addWidget(m_edPasta, 1);
+    lp->addWidget(m_btnPasta);
+    g->addWidget(grupoPasta, 4, 0, 1, 3);
+    connect(m_btnPasta, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::BtnPastaClick);
+
+    auto* grupoUnidade = new QGroupBox(QStringLiteral("  Unidade Gestora  "), campos);
+    m_edUnidade = new QLineEdit(grupoUnidade);
+    m_edUnidade->setObjectName(QStringLiteral("EdUnidade"));
+    m_edUnidade->setMaxLength(10);
+    auto* lu = new QHBoxLayout(grupoUnidade);
+    lu->setContentsMargins(6, 2, 6, 4);
+    lu->addWidget(m_edUnidade);
+    auto* grupoEntidade = new QGroupBox(QStringLiteral("  Entidade Contábil  "), campos);
+    m_edEntidade = new QLineEdit(grupoEntidade);
+    m_edEntidade->setObjectName(QStringLiteral("EdEmpresa"));
+    m_edEntidade->setMaxLength(10);
+    m_edEntidade->setMaximumWidth(80);
+    m_lblNomeEntidade = new QLabel(grupoEntidade);
+    m_lblNomeEntidade->setObjectName(QStringLiteral("LblNomeEntidade"));
+    m_lblNomeEntidade->setFrameShape(QFrame::StyledPanel);
+    m_lblNomeEntidade->setFrameShadow(QFrame::Sunken);
+    m_lblNomeEntidade->setMinimumWidth(260);
+    m_lblNomeEntidade->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_btnPesquisa = new QToolButton(grupoEntidade);
+    m_btnPesquisa->setIcon(IconePesquisa());
+    m_btnPesquisa->setToolTip(QStringLiteral("Pesquisa de Empresas"));
+    auto* le = new QHBoxLayout(grupoEntidade);
+    le->setContentsMargins(6, 2, 6, 4);
+    le->addWidget(m_edEntidade);
+    le->addWidget(m_lblNomeEntidade, 1);
+    le->addWidget(m_btnPesquisa);
+    grupoUnidade->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_edUnidade->setFixedWidth(110);
+    auto* linhaEntidade = new QHBoxLayout;
+    linhaEntidade->setSpacing(8);
+    linhaEntidade->addWidget(grupoUnidade);
+    linhaEntidade->addWidget(grupoEntidade, 1);
+    g->addLayout(linhaEntidade, 5, 0, 1, 3);
+    connect(m_btnPesquisa, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::BtnPesquisaClick);
+
+    m_chkCheio = new QCheckBox(QStringLiteral("Mostrar Somente os Arquivos Preenchidos"), campos);
+    m_chkIgnorar = new QCheckBox(QStringLiteral("Ignorar Contas Sem Relacionamento"), campos);
+    m_chkIgnorar->setChecked(false);
+    m_chkIgnorar->setVisible(false);
+    g->addWidget(m_chkCheio, 6, 0, 1, 3);
+    g->setColumnStretch(0, 2);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
+
+    // Grupos
+    auto* grupos = new QGroupBox(QStringLiteral("Grupo de Documentos"), aba);
+    m_chkPRO = new QCheckBox(QStringLiteral("Programa - Arquivos do PPA"), grupos);
+    m_chkBAS = new QCheckBox(QStringLiteral("Básicos - Arquivos de envio antes do cadastramento"), grupos);
+    m_chkORC = new QCheckBox(QStringLiteral("Orçamento - Arquivos de orçamentos"), grupos);
+    m_chkMEN = new QCheckBox(QStringLiteral("Informes Mensais - Arquivos de movimentos mensais"), grupos);
+    m_chkMarcarTodos = new QCheckBox(QStringLiteral("Marcar Todos"), grupos);
+    auto* lg = new QVBoxLayout(grupos);
+    for (QCheckBox* c : {m_chkPRO, m_chkBAS, m_chkORC, m_chkMEN, m_chkMarcarTodos}) {
+        c->setChecked(true);
+        c->setToolTip(Dica(DICA_GRUPOS));
+        lg->addWidget(c);
+    }
+    lg->addStretch(1);
+    connect(m_chkMarcarTodos, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ChkMarcarTodosClick);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(campos, 3);
+    topo->addWidget(grupos, 2);
+
+    // Progresso, status e legenda
+    m_pnlProgresso = new QWidget(aba);
+    m_pbArquivo = new QProgressBar(m_pnlProgresso);
+    m_pbGeral = new QProgressBar(m_pnlProgresso);
+    m_pbArquivo->setFormat(QStringLiteral("%p%"));
+    m_pbGeral->setFormat(QStringLiteral("%v de %m"));
+    m_pbArquivo->setToolTip(QStringLiteral("Arquivo atual"));
+    m_pbGeral->setToolTip(QStringLiteral("Geral"));
+    auto* lpb = new QVBoxLayout(m_pnlProgresso);
+    lpb->setContentsMargins(0, 0, 0, 0);
+    lpb->setSpacing(2);
+    lpb->addWidget(m_pbArquivo);
+    lpb->addWidget(m_pbGeral);
+    m_pnlProgresso->setVisible(false);
+
+    m_lblStatus = new QLabel(aba);
+    m_lblStatus->setObjectName(QStringLiteral("LblStatus"));
+    QFont fs = m_lblStatus->font();
+    fs.setBold(true);
+    m_lblStatus->setFont(fs);
+    m_lblStatus->setStyleSheet(QStringLiteral("color: #1a3c8c;"));
+
+    auto* legenda = new QHBoxLayout;
+    legenda->setSpacing(4);
+    for (IconeArquivo t : {IconeArquivo::SendoPreenchido, IconeArquivo::Gerado, IconeArquivo::Incorreto,
+                           IconeArquivo::SemInformacao, IconeArquivo::NaoGerado}) {
+        auto* icone = new QLabel(aba);
+        icone->setPixmap(IconeStatusArquivo(t).pixmap(18, 18));
+        auto* texto = new QLabel(TextoLegenda(t), aba);
+        legenda->addWidget(icone);
+        legenda->addWidget(texto);
+        legenda->addSpacing(14);
+    }
+    legenda->addStretch(1);
+
+    // Lista de arquivos
+    m_lvArquivos = new QTreeWidget(aba);
+    m_lvArquivos->setObjectName(QStringLiteral("LvArquivos"));
+    m_lvArquivos->setRootIsDecorated(false);
+    m_lvArquivos->setUniformRowHeights(true);
+    m_lvArquivos->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lvArquivos->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
+                                   QStringLiteral("Registros"), QStringLiteral("Data"), QStringLiteral("Tamanho"),
+                                   QStringLiteral("Status")});
+    m_lvArquivos->setIconSize(QSize(18, 18));
+    m_lvArquivos->setColumnWidth(ColArquivo, 190);
+    m_lvArquivos->setColumnWidth(ColTipo, 360);
+    m_lvArquivos->setColumnWidth(ColRegistros, 80);
+    m_lvArquivos->setColumnWidth(ColData, 90);
+    m_lvArquivos->setColumnWidth(ColTamanho, 90);
+    m_lvArquivos->header()->setStretchLastSection(true);
+    connect(m_lvArquivos, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item, int) { LvArquivosDblClick(item); });
+
+    auto* l = new QVBoxLayout(aba);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(4);
+    l->addLayout(topo);
+    l->addWidget(m_pnlProgresso);
+    l->addWidget(m_lblStatus);
+    l->addLayout(legenda);
+    l->addWidget(m_lvArquivos, 1);
+    return aba;
+}
+
+QWidget* TfrmGeraArquivoTXT::montaAbaLog()
+{
+    auto* aba = new QWidget;
+    m_grdErros = new QTableWidget(0, 6, aba);
+    m_grdErros->setObjectName(QStringLiteral("GrdErros"));
+    m_grdErros->setHorizontalHeaderLabels({QStringLiteral("..."), QStringLiteral("SEQ"), QStringLiteral("TIPO"),
+                                           QStringLiteral("CHAVE"), QStringLiteral("ERRO"),
+                                           QStringLiteral("SOLUÇÃO")});
+    m_grdErros->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdErros->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdErros->verticalHeader()->setVisible(false);
+    m_grdErros->setColumnWidth(0, 30);
+    m_grdErros->setColumnWidth(1, 45);
+    m_grdErros->setColumnWidth(2, 220);
+    m_grdErros->setColumnWidth(3, 170);
+    m_grdErros->setColumnWidth(4, 360);
+    m_grdErros->verticalHeader()->setDefaultSectionSize(m_grdErros->fontMetrics().height() + 6);
+    m_grdErros->horizontalHeader()->setStretchLastSection(true);
+    m_grdErros->setWordWrap(false);
+
+    m_btnImprimir = new QPushButton(IconeImpressora(), QStringLiteral("Imprimir"), aba);
+    m_btnImprimir->setAutoDefault(false);
+    connect(m_btnImprimir, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnImprimirClick);
+    auto* b = new QHBoxLayout;
+    b->addStretch(1);
+    b->addWidget(m_btnImprimir);
+    auto* l = new QVBoxLayout(aba);
+    l->addWidget(m_grdErros, 1);
+    l->addLayout(b);
+    return aba;
+}
+
+QWidget* TfrmGeraArquivoTXT::montaAbaSelecao()
+{
+    auto* aba = new QWidget;
+    auto* titulo = new QLabel(QStringLiteral("Escolha de Arquivos TXT a serem gerados."), aba);
+    QFont f = titulo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    titulo->setFont(f);
+
+    // Os nomes em quatro colunas, preenchidas de cima para baixo.
+    const QStringList nomes = ListaSelecao();
+    const int linhas = int((nomes.size() + COLUNAS_SELECAO - 1) / COLUNAS_SELECAO);
+    m_lstSelecao = new QTableWidget(linhas, COLUNAS_SELECAO, aba);
+    m_lstSelecao->setObjectName(QStringLiteral("LstSelecao"));
+    m_lstSelecao->horizontalHeader()->setVisible(false);
+    m_lstSelecao->verticalHeader()->setVisible(false);
+    m_lstSelecao->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_lstSelecao->verticalHeader()->setDefaultSectionSize(m_lstSelecao->fontMetrics().height() + 6);
+    m_lstSelecao->setShowGrid(false);
+    m_lstSelecao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstSelecao->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int i = 0; i < nomes.size(); ++i) {
+        auto* item = new QTableWidgetItem(nomes[i]);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Checked);
+        m_lstSelecao->setItem(i % linhas, i / linhas, item);
+    }
+    for (int r = 0; r < linhas; ++r)
+        for (int c = 0; c < COLUNAS_SELECAO; ++c)
+            if (!m_lstSelecao->item(r, c)) {
+                auto* vazio = new QTableWidgetItem;
+                vazio->setFlags(Qt::NoItemFlags);
+                m_lstSelecao->setItem(r, c, vazio);
+            }
+
+    auto* nota = new QLabel(QStringLiteral("  Mesmo marcando todos os TXTs o sistema só irá gerar os que forem "
+                                           "referentes ao Tipo de Arquivo escolhido."),
+                            aba);
+    nota->setStyleSheet(QStringLiteral("color: #8a1010;"));
+    m_chkMarcarDesmarcar = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."), aba);
+    m_chkMarcarDesmarcar->setChecked(true);
+    connect(m_chkMarcarDesmarcar, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ChkMarcarDesmarcarClick);
+
+    auto* l = new QVBoxLayout(aba);
+    l->addWidget(titulo);
+    l->addWidget(m_lstSelecao, 1);
+    l->addWidget(nota);
+    l->addWidget(m_chkMarcarDesmarcar);
+    return aba;
+}
+
+// ---------------------------------------------------------------------------------------
+// Campos e parâmetros
+
+QCheckBox* TfrmGeraArquivoTXT::chkGrupo(const QString& grupo) const
+{
+    if (grupo == QLatin1String("BAS"))
+        return m_chkBAS;
+    if (grupo == QLatin1String("PRO"))
+        return m_chkPRO;
+    if (grupo == QLatin1String("ORC"))
+        return m_chkORC;
+    if (grupo == QLatin1String("MEN"))
+        return m_chkMEN;
+    return nullptr;
+}
+
+QStringList TfrmGeraArquivoTXT::nomesSelecao() const
+{
+    QStringList nomes;
+    for (int c = 0; c < m_lstSelecao->columnCount(); ++c)
+        for (int r = 0; r < m_lstSelecao->rowCount(); ++r)
+            if (auto* item = m_lstSelecao->item(r, c); item && !item->text().isEmpty())
+                nomes << item->text();
+    return nomes;
+}
+
+void TfrmGeraArquivoTXT::marcaArquivo(const QString& nome, bool marcado)
+{
+    const auto achados = m_lstSelecao->findItems(nome, Qt::MatchFixedString);
+    for (QTableWidgetItem* item : achados)
+        if (item->flags() & Qt::ItemIsEnabled)
+            item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TfrmGeraArquivoTXT::arquivoMarcado(const QString& nome) const
+{
+    const auto achados = m_lstSelecao->findItems(nome, Qt::MatchFixedString);
+    return !achados.isEmpty() && achados.first()->checkState() == Qt::Checked;
+}
+
+ParametrosGeracao TfrmGeraArquivoTXT::parametros() const
+{
+    ParametrosGeracao p;
+    p.mes = m_cboMes->currentIndex() >= 0 ? m_cboMes->currentText() : QString();
+    p.responsavel = m_edResponsavel->text();
+    p.cpf = m_edCpf->text();
+    p.tipoAto = m_cboTipoAto->currentText();
+    p.dataMandato = m_edDataMandato->vazia() ? QString() : m_edDataMandato->texto();
+    p.pasta = m_edPasta->text();
+    p.unidade = m_edUnidade->text();
+    p.entidade = m_edEntidade->text();
+    p.nomeEntidade = m_lblNomeEntidade->text();
+    p.somentePreenchidos = m_chkCheio->isChecked();
+    p.ignorarContasSemRelacionamento = m_chkIgnorar->isChecked();
+    p.grupos.clear();
+    for (const QString& grupo : Grupos())
+        if (QCheckBox* c = chkGrupo(grupo); c && c->isChecked())
+            p.grupos.insert(grupo);
+    p.selecionados.clear();
+    for (int c = 0; c < m_lstSelecao->columnCount(); ++c)
+        for (int r = 0; r < m_lstSelecao->rowCount(); ++r)
+            if (auto* item = m_lstSelecao->item(r, c);
+                item && !item->text().isEmpty() && item->checkState() == Qt::Checked)
+                p.selecionados.insert(item->text());
+    return p;
+}
+
+void TfrmGeraArquivoTXT::preencheCampos(const ParametrosGeracao& p)
+{
+    // O mês lido não recalcula as datas: isso só acontece ao trocar o mês ou ao gerar.
+    {
+        const QSignalBlocker bloqueio(m_cboMes);
+        m_cboMes->setCurrentIndex(MesesReferencia().indexOf(p.mes));
+    }
+    m_edResponsavel->setText(p.responsavel);
+    m_edCpf->setText(p.cpf);
+    m_cboTipoAto->setCurrentIndex(m_cboTipoAto->findText(p.tipoAto));
+    m_cboTipoAto->setEditText(p.tipoAto);
+    m_edPasta->setText(p.pasta);
+    m_edUnidade->setText(p.unidade);
+    m_edEntidade->setText(p.entidade);
+    m_lblNomeEntidade->setText(p.nomeEntidade);
+    m_edDataMandato->defineTexto(p.dataMandato);
+    m_chkCheio->setChecked(p.somentePreenchidos);
+}
+
+void TfrmGeraArquivoTXT::carregaParametros()
+{
+    try {
+        preencheCampos(LeParametros(CaminhoParametrosIni()));
+    } catch (const Erro& e) {
+        m_msg.erro(ATENCAO, e.texto());
+    }
+}
+
+void TfrmGeraArquivoTXT::GravaParametros()
+{
+    ::GravaParametros(CaminhoParametrosIni(), parametros());
+}
+
+void TfrmGeraArquivoTXT::CboMesChange()
+{
+    if (m_cboMes->currentIndex() < 0)
+        return;
+    try {
+        DatasDoMes(m_cboMes->currentText(), m_exercicio, m_dataInicial, m_dataFinal);
+    } catch (const Erro& e) {
+        m_dataInicial.clear();
+        m_dataFinal.clear();
+        m_msg.erro(ATENCAO, e.texto());
+    }
+}
+
+void TfrmGeraArquivoTXT::aplicaEntidade(const QString& empresa, const QString& nome, const QString& codaudesp,
+                                        bool pesquisa)
+{
+    m_edEntidade->setText(empresa);
+    m_lblNomeEntidade->setText(nome);
+    if (codaudesp.trimmed().isEmpty()) {
+        // A unidade de uma entidade escolhida antes não pode ficar valendo para esta.
+        m_edUnidade->clear();
+        m_msg.aviso(ATENCAO, pesquisa ? AvisoUnidadeGestoraPesquisa() : AvisoUnidadeGestoraCampo());
+    } else
+        m_edUnidade->setText(codaudesp.trimmed());
+}
+
+void TfrmGeraArquivoTXT::EdEmpresaExit()
+{
+    if (m_saindoEntidade || m_emExecucao)
+        return;
+    m_saindoEntidade = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{m_saindoEntidade};
+
+    m_edUnidade->clear();
+    const QString entidade = m_edEntidade->text().trimmed();
+    if (entidade.isEmpty()) {
+        m_lblNomeEntidade->clear();
+        return;
+    }
+    std::optional<DadosEntidade> dados;
+    try {
+        dados = LocalizaEntidade(Tdm::instancia().conexao(), entidade);
+    } catch (const Erro& e) {
+        m_msg.erro(ATENCAO, e.texto());
+        return;
+    }
+    if (!dados) {
+        BtnPesquisaClick();
+        return;
+    }
+    m_lblNomeEntidade->setText(dados->nome);
+    if (!dados->nomeAutoridade.trimmed().isEmpty())
+        m_edResponsavel->setText(dados->nomeAutoridade.trimmed());
+    if (!dados->cpfAutoridade.trimmed().isEmpty())
+        m_edCpf->setText(SoNumeros(dados->cpfAutoridade));
+    if (dados->codaudesp.trimmed().isEmpty())
+        m_msg.aviso(ATENCAO, AvisoUnidadeGestoraCampo());
+    else
+        m_edUnidade->setText(dados->codaudesp.trimmed());
+}
+
+void TfrmGeraArquivoTXT::BtnPesquisaClick()
+{
+    const bool protegido = m_saindoEntidade;
+    m_saindoEntidade = true;
+    TFrmPesquisaEmpresa pesquisa(m_msg, this);
+    if (pesquisa.exec() == QDialog::Accepted) {
+        const EmpresaEscolhida e = pesquisa.escolha();
+        if (!e.empresa.isEmpty())
+            aplicaEntidade(e.empresa, e.nome, e.codaudesp, true);
+    }
+    m_edUnidade->setFocus();
+    m_saindoEntidade = protegido;
+}
+
+void TfrmGeraArquivoTXT::BtnPastaClick()
+{
+    const QString atual = m_edPasta->text().trimmed();
+    const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Salvar Arquivos em"), atual);
+    if (pasta.isEmpty())
+        return;
+    QString p = QDir::toNativeSeparators(pasta);
+    if (!p.endsWith(QDir::separator()))
+        p += QDir::separator();
+    m_edPasta->setText(p);
+}
+
+void TfrmGeraArquivoTXT::ChkMarcarTodosClick()
+{
+    const bool marcado = m_chkMarcarTodos->isChecked();
+    for (QCheckBox* c : {m_chkPRO, m_chkBAS, m_chkORC, m_chkMEN})
+        c->setChecked(marcado);
+}
+
+void TfrmGeraArquivoTXT::ChkMarcarDesmarcarClick()
+{
+    const bool marcado = m_chkMarcarDesmarcar->isChecked();
+    for (int c = 0; c < m_lstSelecao->columnCount(); ++c) {
+        for (int r = 0; r < m_lstSelecao->rowCount(); ++r) {
+            QTableWidgetItem* item = m_lstSelecao->item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            const QString nome = Maiusculas(item->text());
+            if (nome.endsWith(QLatin1String("(VETADO)")) || nome.endsWith(QLatin1String("(FOLHA PAGTO)"))) {
+                item->setCheckState(Qt::Unchecked);
+                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            } else {
+                item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+    }
+}
+
+bool TfrmGeraArquivoTXT::abaVisivel(QWidget* aba) const
+{
+    const int i = m_paginas->indexOf(aba);
+    return i >= 0 && m_paginas->isTabVisible(i);
+}
+
+void TfrmGeraArquivoTXT::mostraAba(QWidget* aba, bool visivel)
+{
+    const int i = m_paginas->indexOf(aba);
+    if (i >= 0)
+        m_paginas->setTabVisible(i, visivel);
+}
+
+void TfrmGeraArquivoTXT::AlternaSql()
+{
+    if (abaVisivel(m_abaSql)) {
+        mostraAba(m_abaSql, false);
+        m_paginas->setCurrentWidget(m_abaGeracao);
+    } else {
+        mostraAba(m_abaSql, true);
+        m_paginas->setCurrentWidget(m_abaSql);
+    }
+}
+
+bool TfrmGeraArquivoTXT::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut && o == m_edEntidade) {
+        // Só a saída do campo pelo usuário (Tab, clique em outro campo), não a troca de janela.
+        // Como na saída do campo no sistema: antes do clique que tirou o foco ser tratado.
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            EdEmpresaExit();
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QWidget::eventFilter(o, e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool combo = o == m_cboMes || o == m_cboTipoAto || o == m_cboTipoAto->lineEdit();
+    if (combo) {
+        if (enter) {
+            focusNextChild();
+            return true;
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    if (o == m_edPasta && enter) {
+        m_edEntidade->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (enter || k->key() == Qt::Key_Down) {
+        focusNextChild();
+        return true;
+    }
+    if (k->key() == Qt::Key_Up) {
+        focusPreviousChild();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// Geração
+
+QString TfrmGeraArquivoTXT::pastaDestino() const
+{
+    return m_execucao->temGeracao() ? m_execucao->geracao().PastaDestino : QString();
+}
+
+void TfrmGeraArquivoTXT::BtnGeraArqClick()
+{
+    if (m_emExecucao)
+        return;
+    m_paginas->setCurrentWidget(m_abaGeracao);
+    const ParametrosGeracao p = parametros();
+    if (!p.mes.isEmpty()) {
+        try {
+            DatasDoMes(p.mes, m_exercicio, m_dataInicial, m_dataFinal);
+        } catch (const Erro&) {
+            // a geração mostra o erro e recusa
+        }
+    }
+    m_emExecucao = true;
+    m_iniciada = false;
+    m_falhaPendente = false;
+    emit execucaoIniciada();
+    m_resultado = m_execucao->executa(p);
+    m_emExecucao = false;
+    fimDaGeracao(m_resultado);
+    emit execucaoTerminada();
+    if (m_fecharAoTerminar)
+        QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXT::fechaJanela, Qt::QueuedConnection);
+}
+
+void TfrmGeraArquivoTXT::inicioDaGeracao()
+{
+    if (!m_emExecucao || m_iniciada)
+        return;
+    m_iniciada = true;
+    m_memSql->clear();
+    m_btnParar->setText(QStringLiteral("Cancelar"));
+    m_pbArquivo->setRange(0, 1);
+    m_pbArquivo->setValue(0);
+    m_pbGeral->setValue(0);
+    m_lblStatus->clear();
+    m_pnlProgresso->setVisible(true);
+    m_btnGerar->setEnabled(false);
+    m_btnImprimir->setEnabled(false);
+    m_btnImprimir->setVisible(false);
+    m_lvArquivos->clear();
+    m_grdErros->setRowCount(0);
+    repaint();
+}
+
+void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
+{
+    switch (r) {
+    case ResultadoExecucao::Recusada:
+        focaCampo(m_execucao->foco());
+        if (!m_iniciada)
+            return;
+        break;
+    case ResultadoExecucao::Falhou:
+        if (!m_iniciada) {
+            focaCampo(m_execucao->foco());
+            return;
+        }
+        // A geração parou no meio: os arquivos já gravados ficam no disco, "Cancelar" continua
+        // e "Gerar Arquivos" volta com o botão de parar.
+        m_falhaPendente = true;
+        preencheLog();
+        return;
+    case ResultadoExecucao::ComErros:
+        preencheLog();
+        mostraAba(m_abaLog, true);
+        m_paginas->setCurrentWidget(m_abaLog);
+        m_btnImprimir->setEnabled(true);
+        m_btnImprimir->setVisible(true);
+        m_btnGerar->setEnabled(true);
+        break;
+    case ResultadoExecucao::Sucesso:
+        preencheLog();
+        m_paginas->setCurrentWidget(m_abaGeracao);
+        mostraAba(m_abaLog, false);
+        m_btnImprimir->setVisible(false);
+        m_btnGerar->setEnabled(true);
+        break;
+    }
+    m_btnParar->setText(QStringLiteral("Fechar"));
+    m_pbArquivo->setValue(m_pbArquivo->maximum());
+    m_pbGeral->setValue(m_pbGeral->maximum());
+}
+
+void TfrmGeraArquivoTXT::preencheLog()
+{
+    const QVector<EntradaLog>& entradas = m_execucao->log().entradas();
+    m_grdErros->setRowCount(int(entradas.size()));
+    for (int i = 0; i < entradas.size(); ++i) {
+        const EntradaLog& e = entradas[i];
+        const QStringList valores{e.STATUS, QString::number(e.SEQ), e.TIPO, e.ID, e.ERRO, e.CORRIGIR()};
+        for (int c = 0; c < valores.size(); ++c) {
+            auto* item = new QTableWidgetItem(valores[c]);
+            if (c == 4 || c == 5)
+                item->setToolTip(c == 4 ? e.ERRO : e.SOLUCAO);
+            if (c == 1)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grdErros->setItem(i, c, item);
+        }
+    }
+}
+
+void TfrmGeraArquivoTXT::focaCampo(CampoFoco campo)
+{
+    QWidget* w = nullptr;
+    switch (campo) {
+    case CampoFoco::Mes: w = m_cboMes; break;
+    case CampoFoco::Responsavel: w = m_edResponsavel; break;
+    case CampoFoco::Cpf: w = m_edCpf; break;
+    case CampoFoco::Pasta: w = m_edPasta; break;
+    case CampoFoco::Entidade: w = m_edEntidade; break;
+    case CampoFoco::Unidade: w = m_edUnidade; break;
+    case CampoFoco::Nenhum: break;
+    }
+    if (w) {
+        // Mudar o foco aqui não deve disparar a saída do campo da entidade.
+        const bool protegido = m_saindoEntidade;
+        m_saindoEntidade = true;
+        w->setFocus(Qt::OtherFocusReason);
+        m_saindoEntidade = protegido;
+    }
+}
+
+void TfrmGeraArquivoTXT::BitPararClick()
+{
+    if (m_emExecucao) {
+        // "Gerar Arquivos" volta só quando a geração terminar de desfazer o arquivo atual.
+        m_execucao->cancela();
+        return;
+    }
+    if (m_falhaPendente) {
+        m_falhaPendente = false;
+        m_btnGerar->setEnabled(true);
+        m_btnImprimir->setEnabled(true);
+        m_btnParar->setText(QStringLiteral("Fechar"));
+        return;
+    }
+    fechaJanela();
+}
+
+void TfrmGeraArquivoTXT::fechaJanela()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e)
+{
+    if (m_emExecucao) {
+        // Fechar no meio da geração: cancela e fecha quando ela terminar.
+        m_execucao->cancela();
+        m_fecharAoTerminar = true;
+        e->ignore();
+        return;
+    }
+    try {
+        GravaParametros();
+    } catch (const Erro& erro) {
+        m_msg.erro(ATENCAO, erro.texto());
+    }
+    try {
+        m_execucao->log().salvaSePendente();
+    } catch (const Erro& erro) {
+        m_msg.erro(ATENCAO, erro.texto());
+    }
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------------------
+// Observador da geração
+
+void TfrmGeraArquivoTXT::rotuloStatus(const QString& texto)
+{
+    inicioDaGeracao();
+    m_lblStatus->setText(texto);
+}
+
+void TfrmGeraArquivoTXT::arquivoIniciado(const LinhaArquivo& linha)
+{
+    inicioDaGeracao();
+    auto* item = new QTreeWidgetItem(m_lvArquivos);
+    item->setText(ColArquivo, linha.arquivo);
+    item->setText(ColTipo, linha.tipo);
+    item->setIcon(ColArquivo, IconeStatusArquivo(IconeArquivo::SendoPreenchido));
+    item->setData(ColArquivo, PAPEL_STATUS, QStringLiteral("0"));
+    m_lvArquivos->scrollToItem(item);
+    m_lvArquivos->repaint();
+}
+
+void TfrmGeraArquivoTXT::arquivoConcluido(const LinhaArquivo& linha)
+{
+    const int n = m_lvArquivos->topLevelItemCount();
+    if (n == 0)
+        return;
+    QTreeWidgetItem* item = m_lvArquivos->topLevelItem(n - 1);
+    item->setIcon(ColArquivo, IconeStatusArquivo(linha.status));
+    item->setData(ColArquivo, PAPEL_STATUS, linha.status);
+    if (linha.status != QLatin1String("3")) {
+        item->setText(ColRegistros, QString::number(linha.registros));
+        item->setText(ColData, linha.data);
+        item->setText(ColTamanho, linha.tamanho);
+        item->setText(ColStatus, linha.textoStatus);
+        item->setTextAlignment(ColRegistros, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(ColTamanho, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (linha.status == QLatin1String("2")) {
+        const QColor vermelhoClaro(COR_LINHA_ERRO_R, COR_LINHA_ERRO_G, COR_LINHA_ERRO_B);
+        for (int c = 0; c < m_lvArquivos->columnCount(); ++c)
+            item->setBackground(c, vermelhoClaro);
+        item->setForeground(ColStatus, QColor(180, 0, 0));
+    }
+}
+
+void TfrmGeraArquivoTXT::ultimaLinhaRemovida()
+{
+    const int n = m_lvArquivos->topLevelItemCount();
+    if (n > 0)
+        delete m_lvArquivos->takeTopLevelItem(n - 1);
+}
+
+void TfrmGeraArquivoTXT::progressoArquivo(int posicao, int maximo)
+{
+    inicioDaGeracao();
+    m_pbArquivo->setRange(0, qMax(1, maximo));
+    m_pbArquivo->setValue(qMin(posicao, qMax(1, maximo)));
+}
+
+void TfrmGeraArquivoTXT::progressoGeral(int posicao, int maximo)
+{
+    inicioDaGeracao();
+    m_pbGeral->setRange(0, qMax(1, maximo));
+    m_pbGeral->setValue(qMin(posicao, qMax(1, maximo)));
+}
+
+void TfrmGeraArquivoTXT::processaEventos()
+{
+    QApplication::processEvents();
+}
+
+void TfrmGeraArquivoTXT::consultaRegistrada(const QString& bloco)
+{
+    m_memSql->appendPlainText(bloco);
+}
+
+// ---------------------------------------------------------------------------------------
+// Lista de arquivos, sequência de importação e impressão do log
+
+void TfrmGeraArquivoTXT::LvArquivosDblClick(QTreeWidgetItem* item)
+{
+    // Erros aqui são ignorados em silêncio.
+    try {
+        if (!item || item->data(ColArquivo, PAPEL_STATUS).toString() == QLatin1String("3"))
+            return;
+        const QString arquivo = JuntaCaminho(m_edPasta->text().trimmed(), item->text(ColArquivo));
+        if (!QFileInfo(arquivo).isFile())
+            return;
+        const QString editor = LeCaminhoEditor().trimmed();
+        if (editor.isEmpty()) {
+            m_msg.informacao(ATENCAO, QStringLiteral("Aplicativo para abrir o Arquivo ainda não foi definido.\r\r"
+                                                     "Obs.: Para Defini-lo entre no menu \"Utilitários\" e escolha a "
+                                                     "opção \r\"Caminho do Editor de Textos\"."));
+            return;
+        }
+        if (QFileInfo(editor).isFile())
+            ExecutaPrograma(editor, {QDir::toNativeSeparators(arquivo)});
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmGeraArquivoTXT::BtnSequenciaClick()
+{
+    QString texto;
+    try {
+        texto = TextoSequenciaImportacao(pastaDestino());
+    } catch (const Erro& e) {
+        m_msg.erro(ATENCAO, e.texto());
+        return;
+    }
+    TFrmErros lista(m_msg, this);
+    lista.setWindowTitle(QStringLiteral("Relação de Arquivos para Importar"));
+    lista.defineCabecalho(QStringLiteral("SEQUENCIA DE ARQUIVOS PARA IMPORTAR NO SIGA"));
+    lista.defineTag(2);
+    lista.defineTexto(texto);
+    ExibeModal(&lista);
+}
+
+void TfrmGeraArquivoTXT::BtnImprimirClick()
+{
+    Relatorio r;
+    {
+        TFrmAguarde aguarde(this);
+        aguarde.mostra();
+        DadosCliente cliente;
+        try {
+            cliente = LeCliente(Tdm::instancia().conexao());
+        } catch (const Erro&) {
+        }
+        if (cliente.exercicio.isEmpty())
+            cliente.exercicio = m_exercicio;
+        r = RelatorioErros(m_execucao->log().entradas(), cliente);
+    }
+    MostraPreviaRelatorio(r, this);
+}

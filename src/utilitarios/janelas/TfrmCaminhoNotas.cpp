@@ -1,0 +1,93 @@
+#include "utilitarios/janelas/TfrmCaminhoNotas.h"
+
+#include "app/Icones.h"
+#include "funcoes/Erro.h"
+#include "siga/engine/Mensagens.h"
+#include "utilitarios/CaminhoEditor.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmCaminhoNotas::TfrmCaminhoNotas(Mensagens& mensagens, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_msg(mensagens)
+{
+    setObjectName(QStringLiteral("TfrmCaminhoNotas"));
+    setWindowTitle(QStringLiteral("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
+
+    auto* grupo = new QGroupBox(QStringLiteral(" Salvo Arquivos em: "), this);
+    m_edCaminho = new QLineEdit(grupo);
+    m_edCaminho->setObjectName(QStringLiteral("edCaminho"));
+    m_edCaminho->setMinimumWidth(420);
+    m_btnAbrir = new QPushButton(IconePasta(), QString(), grupo);
+    m_btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
+    m_btnAbrir->setToolTip(QStringLiteral("Procurar o aplicativo"));
+    m_btnAbrir->setAutoDefault(false);
+    auto* lg = new QHBoxLayout(grupo);
+    lg->addWidget(m_edCaminho, 1);
+    lg->addWidget(m_btnAbrir);
+
+    m_btnOK = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&Salvar"), this);
+    m_btnOK->setObjectName(QStringLiteral("btnOK"));
+
+    auto* ajuda = new QLabel(this);
+    ajuda->setObjectName(QStringLiteral("lblAjuda"));
+    ajuda->setText(QStringLiteral("Selecione o Caminho do Aplicativo para Visualizar o Conteúdo do Arquivo Gerado,\n"
+                                  "para visualizar o arquivo basta dar um duplo clique no arquivo desejado\n"
+                                  "\n"
+                                  "Ex: C:\\windows\\notepad.exe"));
+    ajuda->setStyleSheet(QStringLiteral("color: #202060;"));
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(m_btnOK);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(grupo);
+    l->addWidget(ajuda);
+    l->addLayout(botoes);
+
+    connect(m_btnOK, &QPushButton::clicked, this, &TfrmCaminhoNotas::btnOKClick);
+    connect(m_btnAbrir, &QPushButton::clicked, this, &TfrmCaminhoNotas::btnAbrirClick);
+}
+
+void TfrmCaminhoNotas::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    try {
+        m_edCaminho->setText(LeCaminhoEditor());
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    }
+}
+
+void TfrmCaminhoNotas::btnAbrirClick()
+{
+#ifdef Q_OS_WIN
+    const QString filtro = QStringLiteral("Aplicativos (*.exe)");
+#else
+    const QString filtro = QStringLiteral("Aplicativos (*.exe);;Todos os arquivos (*)");
+#endif
+    const QString inicio = m_edCaminho->text().trimmed().isEmpty()
+        ? QString()
+        : QFileInfo(m_edCaminho->text().trimmed()).absolutePath();
+    const QString arquivo = QFileDialog::getOpenFileName(this, windowTitle(), inicio, filtro);
+    if (!arquivo.isEmpty())
+        m_edCaminho->setText(QDir::toNativeSeparators(arquivo));
+}
+
+void TfrmCaminhoNotas::btnOKClick()
+{
+    try {
+        GravaCaminhoEditor(m_edCaminho->text());
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        return;
+    }
+    m_msg.simples(QStringLiteral("Parâmetro Salvo Com Sucesso!"));
+}

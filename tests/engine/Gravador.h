@@ -1,0 +1,43 @@
+#pragma once
+// Observador que guarda o que a geração relatou, para os testes.
+#include "siga/engine/Geracao.h"
+
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+// Textos legíveis nas falhas do gtest.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+struct ObservadorGravador : ObservadorGeracao {
+    QVector<LinhaArquivo> iniciados;
+    QVector<LinhaArquivo> concluidos;
+    int removidas = 0;
+    int eventos = 0;
+    int posicaoGeral = 0;
+    int maximoGeral = -1;
+    QStringList consultas;
+    QStringList rotulos;
+    // Chamado a cada processamento de eventos (onde a janela deixaria clicar em "Cancelar").
+    std::function<void()> aoProcessar;
+
+    void rotuloStatus(const QString& t) override { rotulos << t; }
+    void arquivoIniciado(const LinhaArquivo& l) override { iniciados.push_back(l); }
+    void arquivoConcluido(const LinhaArquivo& l) override { concluidos.push_back(l); }
+    void ultimaLinhaRemovida() override { ++removidas; }
+    void progressoGeral(int p, int m) override {
+        posicaoGeral = p;
+        maximoGeral = m;
+    }
+    void processaEventos() override {
+        ++eventos;
+        if (aoProcessar) aoProcessar();
+    }
+    void consultaRegistrada(const QString& b) override { consultas << b; }
+
+    QStringList arquivosConcluidos() const {
+        QStringList l;
+        for (const auto& c : concluidos) l << c.arquivo;
+        return l;
+    }
+};
