@@ -347,7 +347,7 @@ int main(int argc, char** argv) {
     for (double t : totais) saida() << ' ' << QString::number(t, 'f', 3);
     saida() << ")\n"
             << "  CPU da geração, mediana:    " << QString::number(mediana(cpus), 'f', 3) << " s\n"
-            << "  verificações prévias:       " << ms(mediana(verificacoes)) << '\n'
+            << "  verificações e parâmetros:  " << ms(mediana(verificacoes)) << '\n'
             << "  soma dos arquivos:          " << QString::number(somaArquivos, 'f', 3) << " s em " << linhas.size()
             << " arquivos\n"
             << "  arquivos gravados:          " << ultima.arquivosGravados << " (e " << ultima.arquivosVazios

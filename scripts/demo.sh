@@ -23,4 +23,18 @@ echo "== Arquivos da instalação (bytes)"
 done)
 
 # == Geração ==
-# (o passo de geração dos arquivos do SIGA entra aqui)
+# Março de 2013 pela linha de comando, com a tabela dos arquivos no fim. A data e a hora dos
+# cabeçalhos são fixas, para que a mesma demonstração dê sempre os mesmos bytes. Erros de dados
+# (código 1) fazem parte da demonstração; recusa (2) ou falha (3) param o "make demo".
+echo
+echo "== Geração: março de 2013 em $DEMO_DIR/saida"
+set +e
+SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-1365595200}" VORA_DIR="$DEMO_DIR" \
+  "$BUILD_DIR/siga-tcmba" gerar --mes 03 --pasta "$DEMO_DIR/saida"
+rc=$?
+set -e
+case "$rc" in
+  0) ;;
+  1) echo "(arquivos gerados com erros de dados: o log está acima e em $DEMO_DIR/LOG_ERROS.XML)" ;;
+  *) echo "demo: a geração terminou com o código $rc" >&2; exit "$rc" ;;
+esac

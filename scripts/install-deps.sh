@@ -8,7 +8,7 @@ PACOTES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libgl-dev
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libfreexl-dev
-  libgtest-dev googletest
+  libgtest-dev googletest libbenchmark-dev
   poppler-utils
   fonts-dejavu-core
 )

@@ -312,7 +312,9 @@ TEST_F(Execucao_, VerificacoesNaOrdemComSuasMensagens) {
         EXPECT_EQ(roda(), ResultadoExecucao::Recusada) << c.nome;
         ASSERT_EQ(msg.itens.size(), 1) << c.nome;
         EXPECT_EQ(msg.itens[0].tipo, c.tipo) << c.nome;
-        if (c.tipo != Mensagens::Tipo::Simples) EXPECT_EQ(msg.itens[0].titulo, QStringLiteral("Atenção")) << c.nome;
+        if (c.tipo != Mensagens::Tipo::Simples) {
+            EXPECT_EQ(msg.itens[0].titulo, QStringLiteral("Atenção")) << c.nome;
+        }
         EXPECT_EQ(msg.itens[0].texto, c.texto) << c.nome;
         EXPECT_EQ(exec->foco(), c.foco) << c.nome;
         // Nada foi escrito: nem arquivos, nem log, nem parâmetros.

@@ -6,7 +6,8 @@
 #include <functional>
 #include <ostream>
 
-// Textos legíveis nas falhas do gtest.
+// Textos legíveis nas falhas do gtest. Todo arquivo de teste desta pasta inclui este cabeçalho
+// antes do gtest: uma impressora diferente em outro arquivo valeria para o executável inteiro.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct ObservadorGravador : ObservadorGeracao {
