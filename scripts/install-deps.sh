@@ -9,7 +9,7 @@ PACOTES=(
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libfreexl-dev
   libgtest-dev googletest libbenchmark-dev
-  poppler-utils
+  poppler-utils qt6-translations-l10n
   fonts-dejavu-core
 )
 

@@ -6,12 +6,34 @@
 #include "funcoes/Erro.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTranslator>
+
+bool CarregaTraducaoQt()
+{
+    // Filha da aplicação: some junto com ela.
+    static QPointer<QTranslator> traducao;
+    if (traducao)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducao = t;
+    return true;
+}
 
 int ExecutaAplicacao(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-BA"));
+    CarregaTraducaoQt();
 
     // O módulo de banco vem primeiro: sem o banco do exercício o programa avisa e termina.
     try {

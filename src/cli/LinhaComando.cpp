@@ -37,7 +37,8 @@
 
 namespace {
 
-enum Saida { SAIDA_OK = 0, SAIDA_ERROS_DADOS = 1, SAIDA_RECUSADA = 2, SAIDA_FALHA = 3 };
+// 130: interrompida pelo Ctrl+C (a convenção do shell para SIGINT); os arquivos seguintes não foram gerados.
+enum Saida { SAIDA_OK = 0, SAIDA_ERROS_DADOS = 1, SAIDA_RECUSADA = 2, SAIDA_FALHA = 3, SAIDA_CANCELADA = 130 };
 
 volatile std::sig_atomic_t g_interrompido = 0;
 
@@ -115,6 +116,7 @@ QString textoAjuda() {
         "  2  geração recusada por uma verificação prévia ou por uma opção inválida\n"
         "     (a mensagem é exibida)\n"
         "  3  falha de banco de dados ou de leitura/gravação de arquivo (a mensagem é exibida)\n"
+        "  130  geração interrompida com Ctrl+C (os arquivos seguintes não foram gerados)\n"
         "\n"
         "Ambiente:\n"
         "  VORA_DIR            Pasta da instalação, com o vora.ini (que indica o exercício, o\n"
@@ -291,6 +293,7 @@ QString nomeResultado(int codigo) {
     case SAIDA_OK: return QStringLiteral("sucesso");
     case SAIDA_ERROS_DADOS: return QStringLiteral("com_erros");
     case SAIDA_RECUSADA: return QStringLiteral("recusada");
+    case SAIDA_CANCELADA: return QStringLiteral("cancelada");
     default: return QStringLiteral("falhou");
     }
 }
@@ -474,6 +477,9 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     obs.limpa();
     if (exec.temGeracao()) linhas = exec.geracao().linhas();
     entradas = exec.log().entradas();
+    // Interrompida: a mensagem de conclusão saiu, mas os arquivos seguintes não foram gerados.
+    if (exec.cancelado() && (r == ResultadoExecucao::Sucesso || r == ResultadoExecucao::ComErros))
+        return SAIDA_CANCELADA;
     switch (r) {
     case ResultadoExecucao::Sucesso: return SAIDA_OK;
     case ResultadoExecucao::ComErros: return SAIDA_ERROS_DADOS;
@@ -518,7 +524,9 @@ int ExecutaLinhaComando(int argc, char** argv) {
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Versão")));
     parser.addPositionalArgument(QStringLiteral("gerar"), QStringLiteral("Gera os arquivos"));
 
-    const bool json = QCoreApplication::arguments().contains(QStringLiteral("--json"));
+    // Antes da análise só dá para olhar os argumentos; depois vale a resposta do analisador.
+    bool json = QCoreApplication::arguments().contains(QStringLiteral("--json")) ||
+                QCoreApplication::arguments().contains(QStringLiteral("-json"));
     const bool terminal = isatty(fileno(stderr)) != 0;
     ObservadorCli obs(terminal);
     MensagensCli msg(obs);
@@ -540,6 +548,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
         if (!json) escreve(stderr, QStringLiteral("Use siga-tcmba --help para ver as opções.\n"));
         return termina(SAIDA_RECUSADA, {}, {});
     }
+    json = parser.isSet(QStringLiteral("json"));
     if (parser.isSet(QStringLiteral("help"))) {
         escreve(stdout, textoAjuda());
         return SAIDA_OK;

@@ -207,9 +207,25 @@ bool ArquivoIni::existeSecao(const QString& secao) const
     return achaSecao(QStringView(secao).trimmed()) >= 0;
 }
 
-void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valorDado)
+void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
 {
     carrega();
+    altera(secao, chave, valor);
+    salva();
+}
+
+void ArquivoIni::gravaVarios(const QString& secao, const QVector<QPair<QString, QString>>& pares)
+{
+    if (pares.isEmpty())
+        return;
+    carrega();
+    for (const auto& [chave, valor] : pares)
+        altera(secao, chave, valor);
+    salva();
+}
+
+void ArquivoIni::altera(const QString& secao, const QString& chave, const QString& valorDado)
+{
     const QString nomeSecaoDado = QStringView(secao).trimmed().toString();
     const QString nomeChave = QStringView(chave).trimmed().toString();
     // Uma quebra de linha no valor criaria outra linha no arquivo.
@@ -227,7 +243,6 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
         }
         m_linhas.append({u'[' + nomeSecaoDado + u']', fim});
         m_linhas.append({nomeChave + u'=' + valor, fim});
-        salva();
         return;
     }
 
@@ -240,7 +255,6 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
             ++corte;
         linha.truncate(corte);
         linha += valor;
-        salva();
         return;
     }
 
@@ -260,7 +274,6 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
         fimNova = Fim::Nenhum;
     }
     m_linhas.insert(apos + 1, {nomeChave + u'=' + valor, fimNova});
-    salva();
 }
 
 QString ArquivoIni::Le(const QString& caminho, const QString& secao, const QString& chave,

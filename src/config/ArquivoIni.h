@@ -7,7 +7,9 @@
 // sem BOM). Arquivo novo: Windows-1252 e CR LF. A gravação passa por um arquivo temporário
 // renomeado no fim, de modo que uma queda no meio nunca perde o INI.
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class ArquivoIni {
 public:
@@ -22,6 +24,9 @@ public:
     bool leBool(const QString& secao, const QString& chave, bool padrao) const;
     // Lança ErroArquivo quando não consegue gravar.
     void grava(const QString& secao, const QString& chave, const QString& valor);
+    // Várias chaves da seção numa gravação só (uma leitura, uma troca do arquivo), com o mesmo
+    // resultado de `grava` chamada para cada par, na ordem. Lista vazia não toca o arquivo.
+    void gravaVarios(const QString& secao, const QVector<QPair<QString, QString>>& pares);
     bool existeSecao(const QString& secao) const;
 
     // Atalhos de uma chamada (o arquivo é lido a cada chamada).
@@ -39,6 +44,8 @@ private:
 
     void carrega();
     void salva() const;
+    // Altera a chave nas linhas em memória (sem ler nem gravar o arquivo).
+    void altera(const QString& secao, const QString& chave, const QString& valor);
     qsizetype achaSecao(QStringView secao) const;
     // Índice da linha da chave dentro da seção que começa em `inicioSecao`, ou -1.
     qsizetype achaChave(qsizetype inicioSecao, QStringView chave) const;

@@ -138,23 +138,17 @@ ComandoPosicional Posicional(const QString& sql, const ParametrosSql& parametros
     return c;
 }
 
-QString TextoErro(const QSqlError& e)
-{
-    const QString t = e.databaseText().trimmed();
-    return t.isEmpty() ? e.text().trimmed() : t;
-}
-
 void Prepara(QSqlQuery& q, const QString& sql, const ParametrosSql& parametros)
 {
     const ComandoPosicional c = Posicional(sql, parametros);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q.prepare(c.sql))
-        throw ErroBanco(TextoErro(q.lastError()));
+        throw ErroBanco(TextoErroBanco(q.lastError()));
     for (const QVariant& v : c.valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroBanco(TextoErro(q.lastError()));
+        throw ErroBanco(TextoErroBanco(q.lastError()));
 }
 
 // Subtipos das colunas, lidos do comando já preparado: o conjunto de caracteres dos textos
@@ -187,6 +181,12 @@ QVector<short> Subtipos(const QSqlQuery& q, int colunas)
 }
 
 }  // namespace
+
+QString TextoErroBanco(const QSqlError& e)
+{
+    const QString t = e.databaseText().trimmed();
+    return t.isEmpty() ? e.text().trimmed() : t;
+}
 
 QString SqlComValores(const QString& sql, const ParametrosSql& parametros)
 {
@@ -267,7 +267,7 @@ void Consulta::abre(QSqlDatabase db, const QString& sql, const ParametrosSql& pa
         m_linhas.append(std::move(linha));
     }
     if (q.lastError().isValid())
-        throw ErroBanco(TextoErro(q.lastError()));
+        throw ErroBanco(TextoErroBanco(q.lastError()));
 }
 
 int Consulta::Executa(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros)

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <utility>
 
+class QSqlError;
+
 using ParametrosSql = QVector<std::pair<QString, QVariant>>;  // (":NOME", valor)
 
 class Consulta {
@@ -57,3 +59,6 @@ private:
 };
 
 QString SqlComValores(const QString& sql, const ParametrosSql& parametros);
+
+// O texto de um erro do banco: o do Firebird, ou o do Qt quando o Firebird não dá texto.
+QString TextoErroBanco(const QSqlError& erro);

@@ -1,5 +1,6 @@
 #include "db/CriaBase.h"
 
+#include "db/Consulta.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 
@@ -167,10 +168,8 @@ void ExecutaScript(QSqlDatabase db, const QString& script)
     for (const QString& comando : comandos) {
         QSqlQuery q(db);
         if (!q.exec(comando)) {
-            const QSqlError e = q.lastError();
-            const QString texto = e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
             throw ErroBanco(QStringLiteral("Erro no comando do script:\n%1\n%2")
-                                .arg(comando.left(500), texto.trimmed()));
+                                .arg(comando.left(500), TextoErroBanco(q.lastError())));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "config/ArquivoIni.h"
 #include "config/CaminhoSistema.h"
+#include "db/Consulta.h"
 #include "funcoes/Erro.h"
 
 #include <QFile>
@@ -183,8 +184,7 @@ bool Tdm::transacao()
     if (m_emTransacao)
         return true;
     if (!db.transaction()) {
-        const QSqlError e = db.lastError();
-        throw ErroBanco(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        throw ErroBanco(TextoErroBanco(db.lastError()));
     }
     m_emTransacao = true;
     return true;
@@ -198,8 +198,7 @@ bool Tdm::confirma()
     const bool ok = db.commit();
     m_emTransacao = false;
     if (!ok) {
-        const QSqlError e = db.lastError();
-        throw ErroBanco(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        throw ErroBanco(TextoErroBanco(db.lastError()));
     }
     return true;
 }
@@ -212,8 +211,7 @@ bool Tdm::desfaz()
     const bool ok = db.rollback();
     m_emTransacao = false;
     if (!ok) {
-        const QSqlError e = db.lastError();
-        throw ErroBanco(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        throw ErroBanco(TextoErroBanco(db.lastError()));
     }
     return true;
 }

@@ -492,8 +492,10 @@ QString FormataData(const QDate& data)
         return QString();
     QString r(8, Qt::Uninitialized);
     QChar* d = r.data();
-    const int dia = data.day(), mes = data.month();
-    const int ano = data.year() < 0 ? -data.year() : data.year();
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);  // uma conversão do dia juliano, não três
+    if (ano < 0)
+        ano = -ano;
     d[0] = QChar(u'0' + dia / 10);
     d[1] = QChar(u'0' + dia % 10);
     d[2] = QChar(u'0' + mes / 10);

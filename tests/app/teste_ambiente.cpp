@@ -1,10 +1,14 @@
 // Versão, ajuda e programas externos.
 #include "ApoioJanelas.h"
 #include "app/Ambiente.h"
+#include "app/Aplicacao.h"
 #include "siga/engine/Mensagens.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,4 +70,16 @@ TEST(Ambiente, ExecutaProgramaPassaCadaArgumentoInteiroSemShell)
 
     EXPECT_FALSE(ExecutaPrograma(QString(), {arquivo}));
     EXPECT_FALSE(ExecutaPrograma(tmp.filePath(QStringLiteral("nao-existe")), {}));
+}
+
+TEST(Ambiente, TextosDoQtEmPortugues)
+{
+    // Os diálogos do próprio Qt (arquivo, impressão, botões padrão) falam português.
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pt_BR.qm")))
+        GTEST_SKIP() << "tradução do Qt não instalada (qt6-translations-l10n)";
+    ASSERT_TRUE(CarregaTraducaoQt());
+    EXPECT_TRUE(CarregaTraducaoQt());  // uma vez só
+    QDialogButtonBox caixa(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(caixa.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(caixa.button(QDialogButtonBox::Save)->text(), QStringLiteral("Salvar"));
 }

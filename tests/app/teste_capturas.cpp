@@ -3,6 +3,7 @@
 // abre a janela principal, gera o mês da instalação e grava um PNG por janela.
 #include "ApoioJanelas.h"
 #include "app/Aguarde.h"
+#include "app/Aplicacao.h"
 #include "app/ExibeModal.h"
 #include "app/MensagensJanela.h"
 #include "app/TFrmPrincipalROZUR.h"
@@ -107,6 +108,7 @@ TEST(Capturas, TodasAsJanelas)
     if (g_saida.isEmpty() || qEnvironmentVariableIsEmpty("VORA_DIR"))
         GTEST_SKIP() << "defina SIGA_CAPTURAS e VORA_DIR (make screenshots)";
     QDir().mkpath(g_saida);
+    CarregaTraducaoQt();  // como o programa: os diálogos do Qt em português
     QFont fonte(QStringLiteral("DejaVu Sans"));
     fonte.setPointSize(9);
     QApplication::setFont(fonte);
@@ -177,7 +179,7 @@ TEST(Capturas, TodasAsJanelas)
         Grava(w, QStringLiteral("12-previa-do-relatorio"));
         static_cast<QDialog*>(w)->reject();
     });
-    MostraPreviaRelatorio(rel, janela);
+    MostraPreviaRelatorio(rel, janela, msg);
 
     {
         TFSIGFISEntidade e(msg, &principal);

@@ -5,10 +5,12 @@
 #include "siga/engine/Mensagens.h"
 #include "siga/janelas/TfrmGeraArquivoTXT.h"
 
+#include "config/ArquivoIni.h"
 #include "db/Tdm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -176,4 +179,38 @@ TEST(JanelaPrincipal, GerarArquivosDuasVezesDeixaUmaFilhaESairFechaEla)
     EXPECT_TRUE(j.isVisible());
     j.botaoSair()->click();
     EXPECT_FALSE(j.isVisible());
+}
+
+TEST(JanelaPrincipal, FecharAGeracaoComOFocoNaEntidadeNaoRefazAConsulta)
+{
+    // A saída do campo da entidade é do usuário: fechar a janela com o foco nele não pode
+    // consultar de novo, avisar ou abrir a pesquisa com a janela já fechando.
+    InstalacaoJanelas inst;
+    for (const char* entidade : {"2", "99"}) {  // sem código do tribunal; inexistente
+        SCOPED_TRACE(entidade);
+        MensagensGravador msg;
+        TFrmPrincipalROZUR j({QStringLiteral("siga-tcmba")}, msg);
+        j.resize(1200, 800);
+        j.show();
+        QApplication::setActiveWindow(&j);
+        j.botaoGerar()->click();
+        TfrmGeraArquivoTXT* g = j.janelaGeracao();
+        ASSERT_NE(g, nullptr);
+        g->edEntidade()->setText(QString::fromLatin1(entidade));
+        g->edUnidade()->setText(QStringLiteral("1101"));
+        g->edEntidade()->setFocus();
+        ASSERT_TRUE(g->edEntidade()->hasFocus());
+        bool pesquisaAberta = false;
+        QuandoModal("TFrmPesquisaEmpresa", [&](QWidget* w) {
+            pesquisaAberta = true;
+            static_cast<QDialog*>(w)->reject();
+        }, 300);
+        j.botaoSair()->click();
+        QTest::qWait(350);
+        EXPECT_TRUE(j.area()->subWindowList().isEmpty());
+        EXPECT_FALSE(pesquisaAberta);
+        EXPECT_TRUE(msg.itens.isEmpty()) << msg.textos().join(u'|').toStdString();
+        EXPECT_EQ(ArquivoIni::Le(inst.arquivoParametros(), QStringLiteral("DOVAR"), QStringLiteral("COD_ENT")),
+                  QString::fromLatin1(entidade));
+    }
 }

@@ -167,6 +167,14 @@ TEST_F(LinhaComando, ErrosDeDadosSai1ComOLog) {
     ASSERT_EQ(o["erros"].toArray().size(), 1);
     EXPECT_EQ(o["erros"].toArray()[0].toObject()["tipo"].toString(), "CONTA CONTABIL");
     EXPECT_EQ(o["mensagem"].toString(), "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+
+    // A forma de um traço é a mesma opção, e um valor "--json" de outra opção não liga o JSON.
+    const Resultado umTraco = roda(basicos() << "-json");
+    ASSERT_EQ(umTraco.codigo, 1);
+    EXPECT_TRUE(QJsonDocument::fromJson(umTraco.saida.toUtf8()).isObject()) << umTraco.saida.toStdString();
+    const Resultado comoValor = roda(basicos() << "--ato" << "--json");
+    ASSERT_EQ(comoValor.codigo, 1);
+    EXPECT_TRUE(comoValor.saida.contains("COM ERROS!")) << comoValor.saida.toStdString();
 }
 
 TEST_F(LinhaComando, RecusasSaem2ComAMensagem) {

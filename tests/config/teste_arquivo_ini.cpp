@@ -199,3 +199,74 @@ TEST_F(ArquivoIniTeste, GravarEmPastaInexistenteLancaErroArquivo)
         EXPECT_TRUE(e.texto().contains(semPasta)) << e.texto().toStdString();
     }
 }
+
+// Várias chaves numa gravação só: o resultado é o de `grava` chave a chave, com todas as
+// regras (caixa das chaves, linhas preservadas, fim de linha, codificação).
+TEST_F(ArquivoIniTeste, GravarVariasChavesDeUmaVezIgualAGravarUmaAUma)
+{
+    const QVector<QPair<QString, QString>> pares = {
+        {QStringLiteral("nome"), QString::fromUtf16(u"José da Conceição")},  // chave existente, outra caixa
+        {QStringLiteral("CPF"), QStringLiteral("123")},                       // chave nova
+        {QStringLiteral("CAMINHO"), QStringLiteral("C:\\saída\\")},
+        {QStringLiteral("Cheio"), QStringLiteral("True")},
+        {QStringLiteral("CPF"), QStringLiteral("456")},                       // repetida: vale a última
+        {QStringLiteral("OBS"), QStringLiteral("linha1\r\nlinha2")},          // quebra vira branco
+    };
+    const struct {
+        const char* caso;
+        QByteArray inicial;  // vazio = arquivo ausente
+    } casos[] = {
+        {"arquivo ausente", QByteArray()},
+        {"Windows-1252, CR LF, comentários, seção no meio",
+         "; par\xE2metros\r\n[OUTRA]\r\nNOME=fica\r\n\r\n[DOVAR]\r\n  NOME =  antigo  \r\n; fim da se\xE7\xE3o\r\n\r\n"
+         "[FIM]\r\nx=1\r\n"},
+        {"LF sem fim de linha no fim", "[dovar]\nNome=velho\nTIPO=1"},
+        {"seção ausente, sem fim de linha", "[VORA]\nAno=2013"},
+        {"UTF-8 com BOM", "\xEF\xBB\xBF[DOVAR]\r\nNOME=Jo\xC3\xA3o\r\n"},
+        {"UTF-8 sem BOM", "[DOVAR]\nCIDADE=S\xC3\xA3o Paulo\n"},
+    };
+    for (const auto& c : casos) {
+        const QString umaAUma = caminho(QStringLiteral("uma_a_uma.ini"));
+        const QString deUmaVez = caminho(QStringLiteral("de_uma_vez.ini"));
+        QFile::remove(umaAUma);
+        QFile::remove(deUmaVez);
+        if (!c.inicial.isEmpty()) {
+            escreve(c.inicial, QStringLiteral("uma_a_uma.ini"));
+            escreve(c.inicial, QStringLiteral("de_uma_vez.ini"));
+        }
+        ArquivoIni sequencial(umaAUma);
+        for (const auto& [chave, valor] : pares)
+            sequencial.grava(QStringLiteral("DOVAR"), chave, valor);
+        ArquivoIni lote(deUmaVez);
+        lote.gravaVarios(QStringLiteral("DOVAR"), pares);
+
+        EXPECT_EQ(bytes(QStringLiteral("de_uma_vez.ini")), bytes(QStringLiteral("uma_a_uma.ini"))) << c.caso;
+        EXPECT_EQ(lote.le(QStringLiteral("DOVAR"), QStringLiteral("CPF")), QStringLiteral("456")) << c.caso;
+        EXPECT_EQ(ArquivoIni::Le(deUmaVez, QStringLiteral("dovar"), QStringLiteral("NOME")),
+                  QString::fromUtf16(u"José da Conceição"))
+            << c.caso;
+    }
+}
+
+TEST_F(ArquivoIniTeste, GravarVariasChavesPreservaOResto)
+{
+    escreve("; par\xE2metros\r\n[DOVAR]\r\n  nome =  antigo  \r\nTIPO=1\r\n; coment\xE1rio\r\n\r\n[FIM]\r\nx=1\r\n");
+    ArquivoIni ini(caminho());
+    ini.gravaVarios(QStringLiteral("dovar"), {{QStringLiteral("NOME"), QString::fromUtf16(u"João")},
+                                              {QStringLiteral("CPF"), QStringLiteral("123")},
+                                              {QStringLiteral("CHEIO"), QStringLiteral("False")}});
+    EXPECT_EQ(bytes(), QByteArray("; par\xE2metros\r\n[DOVAR]\r\n  nome =  Jo\xE3o\r\nTIPO=1\r\nCPF=123\r\nCHEIO=False\r\n"
+                                  "; coment\xE1rio\r\n\r\n[FIM]\r\nx=1\r\n"));
+    // Nenhum temporário fica para trás.
+    EXPECT_EQ(QDir(m_pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("teste.ini")});
+}
+
+TEST_F(ArquivoIniTeste, GravarVariasChavesVaziaNaoCriaOArquivoEFalhaLancaErroArquivo)
+{
+    ArquivoIni(caminho()).gravaVarios(QStringLiteral("DOVAR"), {});
+    EXPECT_FALSE(QFile::exists(caminho()));
+
+    const QString semPasta = m_pasta.filePath(QStringLiteral("falta/TCEBAPARAM.INI"));
+    EXPECT_THROW(ArquivoIni(semPasta).gravaVarios(QStringLiteral("DOVAR"), {{QStringLiteral("NOME"), QStringLiteral("x")}}),
+                 ErroArquivo);
+}

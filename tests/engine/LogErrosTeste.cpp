@@ -82,8 +82,8 @@ TEST(LogErros, ArquivoXmlComOsSeisCamposEReinicio) {
         const char* tipo;
         int largura;
     };
-    const Campo esperado[] = {{"SEQ", "i4", 0},   {"STATUS", "string", 1}, {"TIPO", "string", 60},
-                              {"ID", "string", 60}, {"ERRO", "string", 256}, {"SOLUCAO", "bin.hex", 0}};
+    const Campo esperado[] = {{"SEQ", "i4", 0},   {"STATUS", "fixed", 1}, {"TIPO", "fixed", 60},
+                              {"ID", "fixed", 60}, {"ERRO", "fixed", 256}, {"SOLUCAO", "bin.hex", 0}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(vazio.campos[i].nome, esperado[i].nome);
         EXPECT_EQ(vazio.campos[i].tipo, esperado[i].tipo);

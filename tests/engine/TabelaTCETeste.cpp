@@ -132,6 +132,52 @@ TEST(TabelaTCE, FiltroPorPrefixoEDescricao) {
     EXPECT_EQ(TextoRegistrosEncontrados(2), "2 Registro Encontrados");
 }
 
+// Códigos e sequências repetidos: responde a primeira linha do arquivo; o filtro da janela
+// não esconde nada das localizações; a cópia localiza sem mexer na linha atual do original.
+TEST(TabelaTCE, LocalizacaoPelaPrimeiraLinhaSemFiltroECopiaIndependente) {
+    QVector<LinhaTCE> linhas;
+    const auto linha = [&](const char* codigo, const char* descricao, qint64 seq, bool temSeq) {
+        LinhaTCE l;
+        l.CODIGO = QString::fromLatin1(codigo);
+        l.DESCRICAO = QString::fromLatin1(descricao);
+        l.SEQ = seq;
+        l.temSeq = temSeq;
+        linhas.push_back(l);
+    };
+    linha("1.1", "primeira 1.1", 7, true);
+    linha("2.1", "sem seq", 0, false);
+    linha("1.1", "segunda 1.1", 8, true);
+    linha("3.1", "repete a seq 7", 7, true);
+    linha("a.1", "minuscula", 9, true);
+    TabelaTCE t(linhas);
+
+    struct {
+        const char* codigo;
+        const char* descricao;  // nullptr: não acha
+    } codigos[] = {{"1.1", "primeira 1.1"}, {"3.1", "repete a seq 7"}, {"A.1", nullptr}, {"1.1 ", nullptr}};
+    t.FiltraTabelaTCE("2", "", false);  // só "2.1" visível
+    ASSERT_EQ(t.quantidadeVisivel(), 1);
+    for (const auto& c : codigos) {
+        const LinhaTCE* l = t.LocalizaCodigo(QString::fromLatin1(c.codigo));
+        if (!c.descricao) {
+            EXPECT_EQ(l, nullptr) << c.codigo;
+            continue;
+        }
+        ASSERT_NE(l, nullptr) << c.codigo;
+        EXPECT_EQ(l->DESCRICAO, QString::fromLatin1(c.descricao)) << c.codigo;
+    }
+    EXPECT_EQ(t.LocalizaSequencia(7)->DESCRICAO, "primeira 1.1");
+    EXPECT_EQ(t.LocalizaSequencia(8)->DESCRICAO, "segunda 1.1");
+    EXPECT_EQ(t.LocalizaSequencia(0), nullptr);
+
+    TabelaTCE copia = t;
+    EXPECT_EQ(copia.LocalizaSequencia(9)->DESCRICAO, "minuscula");
+    EXPECT_EQ(copia.atual()->CODIGO, "a.1");
+    EXPECT_EQ(t.atual()->DESCRICAO, "segunda 1.1");  // o original não mudou
+    EXPECT_EQ(copia.LocalizaCodigo("2.1"), &copia.linhas()[1]);
+    EXPECT_EQ(copia.quantidadeVisivel(), 1);  // a cópia leva o filtro
+}
+
 TEST(TabelaTCE, DuasCargasSaoIndependentes) {
     QTemporaryDir pasta;
     const QString arquivo = grava(pasta, "ESP_RECEITA_2012_BA.XML", RECEITA);

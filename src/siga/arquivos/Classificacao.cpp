@@ -11,8 +11,7 @@ const int SEQ_FONTE = 11;
 
 } // namespace
 
-QString CodigoDespesaTCE(const QString& catec, TabelaTCE& despesa)
-{
+QString CodigoDespesaTCE(const QString& catec, TabelaTCE& despesa) {
     QString codigo = SoNumeros(catec).left(8);
     if (despesa.LocalizaCodigo(codigo)) return codigo;
     // A posição 1 (a categoria) nunca é zerada.
@@ -24,27 +23,19 @@ QString CodigoDespesaTCE(const QString& catec, TabelaTCE& despesa)
     return codigo.left(8);
 }
 
-void GeraEspRec(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("EspRec.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
-    Consulta& q = g.AbreConsulta(
+void GeraEspRec(Geracao& g) {
+    const QString solucao = QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
+                                           "\"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA\"");
+    TabelaTCE* receita = nullptr;  // carregada só quando há linhas
+    GeraPorConsulta(g, QStringLiteral("EspRec.txt"),
         QStringLiteral("SELECT DISTINCT   A.CODRE, B.NOMRE, A.COD_TCE FROM   RECDIS A"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA   INNER JOIN RECTAB B ON B.CODRE = A.CODRE"
                        " WHERE   A.EXTRA = 'N'   AND Z.CODAUDESP = :UG"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        TabelaTCE& receita = g.tabela(ARQ_ESP_RECEITA);
-        g.GravaCabecalho();
-        const QString solucao = QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
-                                               "\"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA\"");
-        for (; !q.fim(); g.ProximoRegistro()) {
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&] { receita = &g.tabela(ARQ_ESP_RECEITA); },
+        [&](Consulta& q) {
             const QString codigoTCE = q.texto("COD_TCE");  // como gravado
-            const LinhaTCE* item = receita.LocalizaCodigo(SoNumeros(codigoTCE.left(8)));
+            const LinhaTCE* item = receita->LocalizaCodigo(SoNumeros(codigoTCE.left(8)));
             const QString lancamento = item && item->TIPO == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("2");
 
             Registro r;                                         // 1 tipo "1"
@@ -56,45 +47,35 @@ void GeraEspRec(Geracao& g)
                 .x(1, lancamento);                              // 7 aceita lançamento
             g.grava(r);                                         // 8 número do registro
 
-            if (!receita.LocalizaCodigo(codigoTCE))
+            if (!receita->LocalizaCodigo(codigoTCE))
                 g.RegistraErro(SEQ_ESPREC, QStringLiteral("ESPECIFICACAO DA RECEITA"), codigoTCE,
                                QStringLiteral("CODIGO INVALIDO"), solucao);
-            const LinhaTCE* aparado = receita.LocalizaCodigo(SoNumeros(codigoTCE.trimmed().left(8)));
+            const LinhaTCE* aparado = receita->LocalizaCodigo(SoNumeros(codigoTCE.trimmed().left(8)));
             if (aparado && aparado->TIPO == QLatin1String("N"))
                 g.RegistraErro(SEQ_ESPREC, QStringLiteral("ESPECIFICACAO DA RECEITA"), codigoTCE,
                                QStringLiteral("CODIGO NÃO RECEBE LANÇAMENTO"), solucao);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
-void GeraEspDesp(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("EspDesp.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
+void GeraEspDesp(Geracao& g) {
+    TabelaTCE* despesa = nullptr;  // carregada só quando há linhas
     // Natureza sem conta no plano ("3" + categoria ... desdobramento) conta como sintética.
-    Consulta& q = g.AbreConsulta(
+    GeraPorConsulta(g, QStringLiteral("EspDesp.txt"),
         QStringLiteral("SELECT DISTINCT   A.CATEC, A.NOME, COALESCE(C.TIPO, 'S') AS TIPO FROM   TABCATEC A"
-                       "   LEFT JOIN CONPLA_TCE C ON C.BALCO = (3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO)"));
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        TabelaTCE& despesa = g.tabela(ARQ_ESP_DESPESA);
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+                       "   LEFT JOIN CONPLA_TCE C ON C.BALCO = (3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO)"),
+        {},
+        [&] { despesa = &g.tabela(ARQ_ESP_DESPESA); },
+        [&](Consulta& q) {
             const QString catec = q.texto("CATEC");
-            const QString codigoTCE = CodigoDespesaTCE(catec, despesa);
+            const QString codigoTCE = CodigoDespesaTCE(catec, *despesa);
             // Natureza que o TCM não conhece nem com zeros: fica fora do arquivo.
-            if (!despesa.LocalizaCodigo(SoNumeros(codigoTCE).left(8))) {
+            if (!despesa->LocalizaCodigo(SoNumeros(codigoTCE).left(8))) {
                 g.RegistraErro(SEQ_ESPDESP, QStringLiteral("ESPECIFICACAO DA DESPESA"),
                                codigoTCE + QStringLiteral(" - (") + catec + QLatin1Char(')'),
                                QStringLiteral("CODIGO INVALIDO"),
                                QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - "
                                               "\"MANUTENCAO DAS FICHAS\", ORCAMENTARIO"));
-                continue;
+                return;
             }
             QString lancamento = q.texto("TIPO").trimmed() == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1");
             if (catec.mid(9, 2) != QLatin1String("00")) lancamento = QStringLiteral("1");  // posições 10 e 11
@@ -107,25 +88,13 @@ void GeraEspDesp(Geracao& g)
                 .n(4, g.AnoReferencia())                        // 6 ano de referência
                 .x(1, lancamento);                              // 7 aceita lançamento
             g.grava(r);                                         // 8 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
-void GeraFonte(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("Fonte.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
+void GeraFonte(Geracao& g) {
     // Todas as fontes locais, sem restrição de unidade gestora.
-    Consulta& q = g.AbreConsulta(QStringLiteral("SELECT * FROM FONCODIGO"));
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+    GeraPorConsulta(g, QStringLiteral("Fonte.txt"), QStringLiteral("SELECT * FROM FONCODIGO"), {},
+        [&](Consulta& q) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.UnidadeGestora)                            // 2 unidade gestora
                 .n(4, q.texto("FONCODIGOTCE"))                  // 3 fonte de recurso do TCM
@@ -139,8 +108,5 @@ void GeraFonte(Geracao& g)
                                QStringLiteral("NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"VORA\" COM O \"SIGA\""),
                                QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
                                               "\"RELACIONAMENTO DAS FONTES DE RECURSO\""));
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }

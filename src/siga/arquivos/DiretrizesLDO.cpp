@@ -69,13 +69,17 @@ QString LocalizaAnexo(const QString& pasta, const QString& nome) {
     return exato;
 }
 
-// Anexo ilegível: o arquivo sai como "nenhuma informação" e o problema vai ao log, com o nome
-// do arquivo; os demais arquivos da geração seguem.
-void AnexoIlegivel(Geracao& g, int seq, const QString& nome, const AnexoLDO& anexo) {
-    g.RegistraErro(seq, "ANEXO DA LDO", nome,
-                   "ARQUIVO " + nome + " ILEGÍVEL OU DANIFICADO: " + anexo.problema(),
-                   "GRAVE O ANEXO NOVAMENTE NO MODULO PPA/LDO (ARQUIVO " + anexo.caminho() + ")");
-    g.ArquivoVazio();
+// O anexo do exercício na pasta de dados. Ilegível, fica sem linhas (o arquivo sai como
+// "nenhuma informação") e o problema vai ao log, com o nome do arquivo; os demais arquivos da
+// geração seguem.
+AnexoLDO LeAnexo(Geracao& g, int seq, const QString& nome, const QStringList& campos, const QStringList& numericos) {
+    AnexoLDO anexo = AnexoLDO::Le(g.PastaDados(), nome, campos, numericos, g.Exercicio);
+    if (anexo.estado() == AnexoLDO::Estado::Ilegivel)
+        g.RegistraErro(seq, QStringLiteral("ANEXO DA LDO"), nome,
+                       QStringLiteral("ARQUIVO ") + nome + QStringLiteral(" ILEGÍVEL OU DANIFICADO: ") + anexo.problema(),
+                       QStringLiteral("GRAVE O ANEXO NOVAMENTE NO MODULO PPA/LDO (ARQUIVO ") + anexo.caminho() +
+                           QLatin1Char(')'));
+    return anexo;
 }
 
 // Sequências do log dos anexos (a posição do arquivo na geração).
@@ -171,21 +175,15 @@ qint64 AnexoLDO::cod(int linha) const {
 }
 
 void GeraProcessoLDO(Geracao& g) {
-    g.ArquivoAtual = "Processo_LDO.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    Consulta& q = g.AbreConsulta(
-        "SELECT LEI, ANOINI, DTENVIO, DTAPROV, DTPUBL FROM PPA_CADASTRO WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'");
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        const int ano = g.Exercicio.trimmed().toInt();
-        const QDate inicio(ano, 1, 1);
-        const QDate fim(ano, 12, 31);
-        const QString solucao = "INFORME NO MODULO PPA/LDO MENU \"PROGRAMAS LDO\" - \"LEI LDO\"";
-        for (; !q.fim(); g.ProximoRegistro()) {
+    const int ano = g.Exercicio.trimmed().toInt();
+    const QDate inicio(ano, 1, 1);
+    const QDate fim(ano, 12, 31);
+    const QString solucao = QStringLiteral("INFORME NO MODULO PPA/LDO MENU \"PROGRAMAS LDO\" - \"LEI LDO\"");
+    const QString tipo = QStringLiteral("PROCESSO_LDO");
+    GeraPorConsulta(g, QStringLiteral("Processo_LDO.txt"),
+        QStringLiteral("SELECT LEI, ANOINI, DTENVIO, DTAPROV, DTPUBL FROM PPA_CADASTRO WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'"),
+        {},
+        [&](Consulta& q) {
             Registro r;                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                     //  2 unidade gestora
              .n(4, g.Exercicio)                          //  3 exercício
@@ -198,32 +196,19 @@ void GeraProcessoLDO(Geracao& g) {
             g.grava(r);                                  // 10 número do registro
 
             if (q.texto("DTENVIO").trimmed().isEmpty())
-                g.RegistraErro(15, "PROCESSO_LDO", "0", "DATA ENVIO LEGIS, NÃO PREENCHIDA", solucao);
+                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("DATA ENVIO LEGIS, NÃO PREENCHIDA"), solucao);
             if (q.texto("DTAPROV").trimmed().isEmpty())
-                g.RegistraErro(15, "PROCESSO_LDO", "0", "DATA APROVAÇÃO LEGIS, NÃO PREENCHIDA", solucao);
+                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("DATA APROVAÇÃO LEGIS, NÃO PREENCHIDA"), solucao);
             if (q.texto("LEI").trimmed().isEmpty())
-                g.RegistraErro(15, "PROCESSO_LDO", "0", "NÚMERO DA LEI, NÃO PREENCHIDO", solucao);
+                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("NÚMERO DA LEI, NÃO PREENCHIDO"), solucao);
             if (q.texto("DTPUBL").trimmed().isEmpty())
-                g.RegistraErro(15, "PROCESSO_LDO", "0", "DATA PUBLICAÇÃO, NÃO PREENCHIDA", solucao);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("DATA PUBLICAÇÃO, NÃO PREENCHIDA"), solucao);
+        });
 }
 
 void GeraMetasFisicas(Geracao& g) {
-    g.ArquivoAtual = "MetasFisicas.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    const QVector<AcaoPPA> acoes = CarregaAcoesPPA(g.db());
-    if (acoes.isEmpty()) {
-        g.ArquivoVazio();
-    } else {
-        const int total = int(acoes.size());
-        g.observador().progressoArquivo(0, total);
-        g.GravaCabecalho();
-        int pos = 0;
-        for (const AcaoPPA& a : acoes) {
+    GeraPorLista(g, QStringLiteral("MetasFisicas.txt"), [&] { return CarregaAcoesPPA(g.db()); },
+        [&](const AcaoPPA& a) {
             Registro r;                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                     //  2 unidade gestora
              .n(4, g.Exercicio)                          //  3 exercício
@@ -235,29 +220,17 @@ void GeraMetasFisicas(Geracao& g) {
              .n(1, a.TIPOACAO)                           //  9 tipo da ação
              .n(4, a.PROJATIV);                          // 10 projeto/atividade
             g.grava(r);                                  // 11 número do registro
-            g.observador().progressoArquivo(++pos, total);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
 void GeraRiscosFiscais(Geracao& g) {
-    g.ArquivoAtual = "RiscosFiscais.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    const AnexoLDO anexo = AnexoLDO::Le(g.PastaDados(), ARQ_LDO_RISCO, {"DESC1", "VANO1", "DESC2", "VANO2"},
-                                        {"VANO1", "VANO2"}, g.Exercicio);
-    if (anexo.estado() == AnexoLDO::Estado::Ilegivel) {
-        AnexoIlegivel(g, SEQ_RISCOS, ARQ_LDO_RISCO, anexo);
-    } else if (anexo.linhas().isEmpty()) {
-        g.ArquivoVazio();
-    } else {
-        const int total = int(anexo.linhas().size());
-        g.observador().progressoArquivo(0, total);
-        g.GravaCabecalho();
-        int pos = 0;
-        for (int i : anexo.linhas()) {
+    AnexoLDO anexo;
+    GeraPorLista(g, QStringLiteral("RiscosFiscais.txt"),
+        [&] {
+            anexo = LeAnexo(g, SEQ_RISCOS, ARQ_LDO_RISCO, {"DESC1", "VANO1", "DESC2", "VANO2"}, {"VANO1", "VANO2"});
+            return anexo.linhas();
+        },
+        [&](int i) {
             Registro r;                                        //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                           //  2 unidade gestora
              .n(4, g.Exercicio)                                //  3 exercício
@@ -268,37 +241,22 @@ void GeraRiscosFiscais(Geracao& g) {
              .x(250, LimpaTexto(anexo.texto(i, "DESC2")))      //  8 descrição da providência
              .v16(anexo.numero(i, "VANO2"));                   //  9 valor da providência
             g.grava(r);                                        // 10 número do registro
-            g.observador().progressoArquivo(++pos, total);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
 void GeraRenunciaReceita(Geracao& g) {
-    g.ArquivoAtual = "RenunciaReceita.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    const AnexoLDO anexo = AnexoLDO::Le(g.PastaDados(), ARQ_LDO_RENUNCIA, {"SETOR", "VANO1", "COMPE"},
-                                        {"VANO1"}, g.Exercicio);
-    if (anexo.estado() == AnexoLDO::Estado::Ilegivel) {
-        AnexoIlegivel(g, SEQ_RENUNCIA, ARQ_LDO_RENUNCIA, anexo);
-        g.AtualizaArquivo(g.StatusAtual);
-        return;
-    }
-    // Só as renúncias com valor no primeiro ano.
-    QVector<int> linhas;
-    for (int i : anexo.linhas())
-        if (!anexo.nulo(i, "VANO1") && anexo.numero(i, "VANO1") > 0)
-            linhas.push_back(i);
-    if (linhas.isEmpty()) {
-        g.ArquivoVazio();
-    } else {
-        const int total = int(linhas.size());
-        g.observador().progressoArquivo(0, total);
-        g.GravaCabecalho();
-        int pos = 0;
-        for (int i : linhas) {
+    AnexoLDO anexo;
+    GeraPorLista(g, QStringLiteral("RenunciaReceita.txt"),
+        [&] {
+            anexo = LeAnexo(g, SEQ_RENUNCIA, ARQ_LDO_RENUNCIA, {"SETOR", "VANO1", "COMPE"}, {"VANO1"});
+            // Só as renúncias com valor no primeiro ano.
+            QVector<int> linhas;
+            for (int i : anexo.linhas())
+                if (!anexo.nulo(i, "VANO1") && anexo.numero(i, "VANO1") > 0)
+                    linhas.push_back(i);
+            return linhas;
+        },
+        [&](int i) {
             Registro r;                                        // 1 tipo "1"
             r.n(4, g.UnidadeGestora)                           // 2 unidade gestora
              .n(4, g.Exercicio)                                // 3 exercício
@@ -308,23 +266,14 @@ void GeraRenunciaReceita(Geracao& g) {
              .x(250, LimpaTexto(anexo.texto(i, "COMPE")))      // 7 compensação
              .v16(0);                                          // 8 valor fixo
             g.grava(r);                                        // 9 número do registro
-            g.observador().progressoArquivo(++pos, total);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
+// Um registro só, com as oito metas: não segue a moldura de um registro por item.
 void GeraMetasAnuais(Geracao& g) {
-    g.ArquivoAtual = "MetasAnuais.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    const AnexoLDO anexo = AnexoLDO::Le(g.PastaDados(), ARQ_LDO_METAS, {"VCRRA"}, {"VCRRA"}, g.Exercicio);
-    if (anexo.estado() == AnexoLDO::Estado::Ilegivel) {
-        AnexoIlegivel(g, SEQ_METAS, ARQ_LDO_METAS, anexo);
-        g.AtualizaArquivo(g.StatusAtual);
-        return;
-    }
+    g.ArquivoAtual = QStringLiteral("MetasAnuais.txt");
+    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+    const AnexoLDO anexo = LeAnexo(g, SEQ_METAS, ARQ_LDO_METAS, {"VCRRA"}, {"VCRRA"});
     int comValor = 0;
     QHash<qint64, int> porCodigo;  // a primeira linha do exercício de cada código
     for (int i : anexo.linhas()) {

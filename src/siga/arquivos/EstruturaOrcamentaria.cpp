@@ -6,36 +6,25 @@
 namespace {
 
 // O campo "Dt Ini. Mandato:" vazio mostra "00/00/0000"; o arquivo leva os dígitos do que se vê.
-QString TextoDataMandato(const ParametrosGeracao& p)
-{
+QString TextoDataMandato(const ParametrosGeracao& p) {
     return TextoEmBranco(p.dataMandato) ? QStringLiteral("00/00/0000") : p.dataMandato;
 }
 
 // Natureza da entidade: 1 e 2 ficam, qualquer outra (vazia inclusive) é 3.
-QString TipoEntidade(const QString& tipo)
-{
+QString TipoEntidade(const QString& tipo) {
     const QString t = tipo.trimmed();
     return t == QLatin1String("1") || t == QLatin1String("2") ? t : QStringLiteral("3");
 }
 
 } // namespace
 
-void GeraOrgao(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("Orgao.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
-    Consulta& q = g.AbreConsulta(
+void GeraOrgao(Geracao& g) {
+    GeraPorConsulta(g, QStringLiteral("Orgao.txt"),
         QStringLiteral("SELECT DISTINCT   (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM   TABORGAO A"
                        "   INNER JOIN DESORC B ON B.PODER = A.PODER   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG)"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&](Consulta& q) {
             Registro r;                                         //  1 tipo "1"
             r.n(4, g.AnoReferencia())                           //  2 ano de referência
                 .n(4, g.UnidadeGestora)                         //  3 unidade gestora
@@ -47,28 +36,16 @@ void GeraOrgao(Geracao& g)
                 .x(8, SoNumeros(TextoDataMandato(g.P)))         //  9 início do mandato
                 .n(2, QStringLiteral("1"));                     // 10 código fixo
             g.grava(r);                                         // 11 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
-void GeraUnidOrca(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("UnidOrca.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
-    Consulta& q = g.AbreConsulta(
+void GeraUnidOrca(Geracao& g) {
+    GeraPorConsulta(g, QStringLiteral("UnidOrca.txt"),
         QStringLiteral("SELECT   DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM   TABUNIDADE A"
                        "   INNER JOIN DESORC B ON B.CODLO = A.CODLO   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG)"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&](Consulta& q) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.AnoReferencia())                           // 2 ano de referência
                 .n(4, g.UnidadeGestora)                         // 3 unidade gestora
@@ -77,19 +54,12 @@ void GeraUnidOrca(Geracao& g)
                 .z(6, QStringLiteral("0"))                      // 6 código fixo "000000"
                 .n(4, q.texto("ORGAO"));                        // 7 órgão
             g.grava(r);                                         // 8 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
-void GeraPrograma(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("Programa.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
+void GeraPrograma(Geracao& g) {
     // Total das linhas do orçamento unido ao total das fichas: totais diferentes dão dois registros.
-    Consulta& q = g.AbreConsulta(
+    GeraPorConsulta(g, QStringLiteral("Programa.txt"),
         QStringLiteral("SELECT   A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM   TABPROGRAMA A"
                        "   INNER JOIN DESORC B ON A.PROGRAMA = B.PROGRAMA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   Z.CODAUDESP = :UG "
@@ -106,13 +76,8 @@ void GeraPrograma(Geracao& g)
                        "WHERE "
                        "  Z.CODAUDESP = :UG  "
                        "GROUP BY A.PROGRAMA, A.NOME"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&](Consulta& q) {
             Registro r;                                         //  1 tipo "1"
             r.n(4, q.texto("PROGRAMA"))                         //  2 programa
                 .x(1, QStringLiteral("0"))                      //  3 código fixo
@@ -123,20 +88,13 @@ void GeraPrograma(Geracao& g)
                 .brancos(120)                                   //  8 brancos
                 .v16(q.numero("VALOR"));                        //  9 total do programa (nulo: zero)
             g.grava(r);                                         // 10 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
-void GeraProjAtv(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("ProjAtv.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
+void GeraProjAtv(Geracao& g) {
     // As combinações das linhas do orçamento, mais as que só existem em fichas abertas no ano
     // (dotação inicial zero).
-    Consulta& q = g.AbreConsulta(
+    GeraPorConsulta(g, QStringLiteral("ProjAtv.txt"),
         QStringLiteral("SELECT    CASE     WHEN A.TIPO = '1' THEN '1'     WHEN A.TIPO = '2' THEN '2'"
                        "     WHEN A.TIPO IN ('3','4') THEN '3'   END AS TIPOATIV,"
                        "   A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM   TABPROJATIV A"
@@ -160,13 +118,8 @@ void GeraProjAtv(Geracao& g)
                        "  AND B.EXTRA = 'N' "
                        "  AND Z.CODAUDESP = :UG "
                        "GROUP BY B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&](Consulta& q) {
             Registro r;                                         //  1 tipo "1"
             r.n(4, g.AnoReferencia())                           //  2 ano de referência
                 .n(4, g.UnidadeGestora)                         //  3 unidade gestora
@@ -181,8 +134,5 @@ void GeraProjAtv(Geracao& g)
                 .brancos(120)                                   // 12 brancos
                 .brancos(120);                                  // 13 brancos
             g.grava(r);                                         // 14 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }

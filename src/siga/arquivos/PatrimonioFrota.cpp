@@ -19,30 +19,24 @@ QString CodigoCombustivel(const QString& combustivel) {
 }
 
 void GeraPatrimonio(Geracao& g) {
-    g.ArquivoAtual = "Patrimonio.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    Consulta& q = g.AbreConsulta(
-        "SELECT   P.CODIGO_PAT,   P.DATAE_PAT,   P.CODIGO_TIP_PAT,   P.DISCR_PAT,   P.NEMPG_PAT,"
-        "   S.RESPONSA_SET,   '99999999999' AS \"CPF_RESPONSA\",   (D.PODER_DES||D.ORGAO_DES) AS ORGAO,"
-        "   D.UNIDADE_DES,   COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM"
-        " WHERE (PT_MOVBEM.CODIGO_PAT_MOV = P.CODIGO_PAT)),0) AS VALOR,"
-        "   (SELECT MAX(PT_MOVBEM.DATA_MOV) FROM PT_MOVBEM WHERE (PT_MOVBEM.TIPO_MOV = 'B')"
-        " AND (PT_MOVBEM.CODIGO_PAT_MOV = P.CODIGO_PAT)) AS DATA_BAIXA FROM   PT_CADPAT P"
-        "   INNER JOIN PT_CADPATS S ON S.CODIGO_SET = P.CODIGO_SET_ATU_PAT"
-        "   INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET"
-        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA    = D.EMPRESA_DES"
-        "   LEFT  JOIN CONPLA_TCE C ON C.BALCO      = P.CODIGO_CPL_PAT WHERE"
-        "   NOT P.CODIGO_PAT IS NULL   AND Z.CODAUDESP = :UG "
-        "  AND (P.DATAE_PAT >= " + g.DataInicial + " AND P.DATAE_PAT <=" + g.DataFinal + ") "
-        "ORDER BY P.CODIGO_PAT",
-        {{":UG", g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+    GeraPorConsulta(g, QStringLiteral("Patrimonio.txt"),
+        QStringLiteral("SELECT   P.CODIGO_PAT,   P.DATAE_PAT,   P.CODIGO_TIP_PAT,   P.DISCR_PAT,   P.NEMPG_PAT,"
+                       "   S.RESPONSA_SET,   '99999999999' AS \"CPF_RESPONSA\",   (D.PODER_DES||D.ORGAO_DES) AS ORGAO,"
+                       "   D.UNIDADE_DES,   COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM"
+                       " WHERE (PT_MOVBEM.CODIGO_PAT_MOV = P.CODIGO_PAT)),0) AS VALOR,"
+                       "   (SELECT MAX(PT_MOVBEM.DATA_MOV) FROM PT_MOVBEM WHERE (PT_MOVBEM.TIPO_MOV = 'B')"
+                       " AND (PT_MOVBEM.CODIGO_PAT_MOV = P.CODIGO_PAT)) AS DATA_BAIXA FROM   PT_CADPAT P"
+                       "   INNER JOIN PT_CADPATS S ON S.CODIGO_SET = P.CODIGO_SET_ATU_PAT"
+                       "   INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET"
+                       "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA    = D.EMPRESA_DES"
+                       "   LEFT  JOIN CONPLA_TCE C ON C.BALCO      = P.CODIGO_CPL_PAT WHERE"
+                       "   NOT P.CODIGO_PAT IS NULL   AND Z.CODAUDESP = :UG "
+                       "  AND (P.DATAE_PAT >= ")
+            + g.DataInicial + QStringLiteral(" AND P.DATAE_PAT <=") + g.DataFinal
+            + QStringLiteral(") "
+                             "ORDER BY P.CODIGO_PAT"),
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&](Consulta& q) {
             const QDate aquisicao = q.data("DATAE_PAT");
             Registro r;                                          //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                             //  2 unidade gestora
@@ -60,29 +54,19 @@ void GeraPatrimonio(Geracao& g) {
              .n(4, q.texto("ORGAO"))                             // 14 órgão
              .n(4, q.texto("UNIDADE_DES"));                      // 15 unidade orçamentária
             g.grava(r);                                          // 16 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
 void GeraFrota(Geracao& g) {
-    g.ArquivoAtual = "Frota.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    Consulta& q = g.AbreConsulta(
-        "SELECT   VEICULO.PLACA, VEICULO.MODELO, VEICULO.COMBUSTIVEL, VEICULO.RENAVAM, VEICULO.CHASSI,"
-        " VEICULO.ANO, VEICULO.AQUISICAO, VEICULO.CODIGO_TIPO_VEI, VEICULO.CODIGO_MARCA_VEI,"
-        "   COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM"
-        " WHERE (PT_MOVBEM.CODIGO_PAT_MOV = VEICULO.CODIGO_BEM_PAR)),0) AS VALOR,"
-        "   (SELECT MAX(PT_MOVBEM.DATA_MOV) FROM PT_MOVBEM WHERE (PT_MOVBEM.TIPO_MOV = 'B')"
-        " AND (PT_MOVBEM.CODIGO_PAT_MOV = VEICULO.CODIGO_BEM_PAR)) AS DATA_BAIXA FROM   VEICULO");
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+    GeraPorConsulta(g, QStringLiteral("Frota.txt"),
+        QStringLiteral("SELECT   VEICULO.PLACA, VEICULO.MODELO, VEICULO.COMBUSTIVEL, VEICULO.RENAVAM, VEICULO.CHASSI,"
+                       " VEICULO.ANO, VEICULO.AQUISICAO, VEICULO.CODIGO_TIPO_VEI, VEICULO.CODIGO_MARCA_VEI,"
+                       "   COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM"
+                       " WHERE (PT_MOVBEM.CODIGO_PAT_MOV = VEICULO.CODIGO_BEM_PAR)),0) AS VALOR,"
+                       "   (SELECT MAX(PT_MOVBEM.DATA_MOV) FROM PT_MOVBEM WHERE (PT_MOVBEM.TIPO_MOV = 'B')"
+                       " AND (PT_MOVBEM.CODIGO_PAT_MOV = VEICULO.CODIGO_BEM_PAR)) AS DATA_BAIXA FROM   VEICULO"),
+        {},
+        [&](Consulta& q) {
             Registro r;                                              //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                 //  2 unidade gestora
              .x(15, q.texto("PLACA"))                                //  3 placa
@@ -101,8 +85,5 @@ void GeraFrota(Geracao& g) {
              .d8(q.data("AQUISICAO"))                                // 16 data da aquisição
              .d8(q.data("DATA_BAIXA"));                              // 17 data da baixa
             g.grava(r);                                              // 18 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }

@@ -9,8 +9,7 @@ const int SEQ_CONTACONT = 2;  // número do arquivo no log de erros
 
 // As subcontas bancárias cuja conta contábil tem o primeiro lançamento no mês, ou que foram
 // cadastradas no mês; mais as contas analíticas com o primeiro lançamento no mês.
-QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal)
-{
+QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal) {
     return QStringLiteral(
                "SELECT DISTINCT   CASE COALESCE(C.BANCO,'000')     WHEN '000' THEN A.BALCO     ELSE (A.BALCO||'-'||C.CONTA)   END AS BALCO,"
                "   A.CODIGO_TCE,   A.SEQ_TCE,   COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO,   A.D_C,   C.FONCODIGO,"
@@ -53,8 +52,7 @@ QString SqlContaCont(const QString& F, const QString& MM, const QString& dataIni
 
 } // namespace
 
-QString TipoConta(const QString& conta)
-{
+QString TipoConta(const QString& conta) {
     if (conta.startsWith(QLatin1String("1111"))) return QStringLiteral("1");
     switch (conta.isEmpty() ? u'\0' : conta.at(0).unicode()) {
     case u'1': return QStringLiteral("5");
@@ -67,22 +65,14 @@ QString TipoConta(const QString& conta)
     }
 }
 
-void GeraContaCont(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("ContaCont.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
+void GeraContaCont(Geracao& g) {
     const QString F = g.P.ignorarContasSemRelacionamento ? QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ") : QString();
-    Consulta& q = g.AbreConsulta(SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal));
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        // Sem o elenco do TCM (a geração nem começa sem ele) toda conta aceitaria lançamentos.
-        const bool temElenco = ExisteTabelaTCE(ARQ_PLANO_CONTAS);
-        const QString mesReferencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm
-        for (; !q.fim(); g.ProximoRegistro()) {
+    // Sem o elenco do TCM (a geração nem começa sem ele) toda conta aceitaria lançamentos.
+    const bool temElenco = ExisteTabelaTCE(ARQ_PLANO_CONTAS);
+    const QString mesReferencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm
+    TabelaTCE* elenco = nullptr;  // carregado na primeira conta com sequência numérica
+    GeraPorConsulta(g, QStringLiteral("ContaCont.txt"), SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal), {},
+        [&](Consulta& q) {
             const QString balco = q.texto("BALCO");
             const QString banco = q.texto("BANCO");
             const bool semBanco = banco == QLatin1String("000");
@@ -93,8 +83,9 @@ void GeraContaCont(Geracao& g)
             if (temSeq && temElenco) {
                 bool numero = false;
                 const qint64 seq = seqTce.toLongLong(&numero);
-                const LinhaTCE* conta = numero ? g.tabela(ARQ_PLANO_CONTAS).LocalizaSequencia(seq) : nullptr;
-                if (!conta || conta->TIPO != QLatin1String("S")) continue;
+                if (numero && !elenco) elenco = &g.tabela(ARQ_PLANO_CONTAS);
+                const LinhaTCE* conta = numero ? elenco->LocalizaSequencia(seq) : nullptr;
+                if (!conta || conta->TIPO != QLatin1String("S")) return;
             }
 
             const QString tipo = balco.startsWith(QLatin1String("1111")) && semBanco ? QStringLiteral("4") : TipoConta(balco);
@@ -134,8 +125,5 @@ void GeraContaCont(Geracao& g)
                     g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
                                    QStringLiteral("INFORMAÇÃO DE CONTA INVÁLIDO"), solucao);
             }
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }

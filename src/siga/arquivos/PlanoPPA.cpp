@@ -138,7 +138,7 @@ bool CodigoPrograma(const QString& texto, qint64& codigo) {
     return ok;
 }
 
-// Primeiro e último ano do plano, lidos logo após o cabeçalho.
+// Primeiro e último ano do plano, lidos quando há programas, antes do cabeçalho.
 struct AnosPlano {
     QString ANOINI, ANOFIM;
 };
@@ -287,19 +287,11 @@ QVector<AcaoPPA> CarregaAcoesPPA(QSqlDatabase db) {
 }
 
 void GeraProgramaPPA(Geracao& g) {
-    g.ArquivoAtual = "Programappa.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    const QVector<ProgramaPPA> programas = CarregaProgramasPPA(g.db(), "PPA", g.DataFinal);
-    if (programas.isEmpty()) {
-        g.ArquivoVazio();
-    } else {
-        const int total = int(programas.size());
-        g.observador().progressoArquivo(0, total);
-        g.GravaCabecalho();
-        const AnosPlano anos = LeAnosPlano(g);
-        int pos = 0;
-        for (const ProgramaPPA& p : programas) {
+    AnosPlano anos;
+    GeraPorLista(g, QStringLiteral("Programappa.txt"),
+        [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
+        [&] { anos = LeAnosPlano(g); },
+        [&](const ProgramaPPA& p) {
             Registro r;                                                    //  1 tipo "1"
             r.n(4, p.PROGRAMA)                                             //  2 programa
              .brancos(2)                                                   //  3
@@ -311,28 +303,19 @@ void GeraProgramaPPA(Geracao& g) {
              .n(4, anos.ANOINI)                                            //  9 primeiro ano do plano
              .n(4, anos.ANOFIM);                                           // 10 último ano do plano
             g.grava(r);                                                    // 11 número do registro
-            g.observador().progressoArquivo(++pos, total);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
 void GeraIndProg(Geracao& g) {
-    g.ArquivoAtual = "IndProg.txt";
-    if (!g.AtualizaArquivo("0"))
-        return;
-    const QVector<ProgramaPPA> programas = CarregaProgramasPPA(g.db(), "PPA", g.DataFinal);
-    if (programas.isEmpty()) {
-        g.ArquivoVazio();
-    } else {
-        const int total = int(programas.size());
-        g.observador().progressoArquivo(0, total);
-        g.GravaCabecalho();
-        const AnosPlano anos = LeAnosPlano(g);
-        const MetasPPA metas = CarregaMetasPPA(g.db(), g.DataFinal);
-        int pos = 0;
-        for (const ProgramaPPA& p : programas) {
+    AnosPlano anos;
+    MetasPPA metas;
+    GeraPorLista(g, QStringLiteral("IndProg.txt"),
+        [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
+        [&] {
+            anos = LeAnosPlano(g);
+            metas = CarregaMetasPPA(g.db(), g.DataFinal);
+        },
+        [&](const ProgramaPPA& p) {
             // Os indicadores são procurados pelo código orçamentário do programa (PROGRAMA).
             qint64 codigo = 0;
             if (CodigoPrograma(p.PROGRAMA, codigo)) {
@@ -349,9 +332,5 @@ void GeraIndProg(Geracao& g) {
                     g.grava(r);                                  // 10 número do registro
                 }
             }
-            g.observador().progressoArquivo(++pos, total);
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }

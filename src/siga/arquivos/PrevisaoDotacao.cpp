@@ -8,8 +8,7 @@
 namespace {
 
 // As fichas orçamentárias da unidade gestora cuja natureza tem conta no plano.
-QString SqlDotacaoFichas()
-{
+QString SqlDotacaoFichas() {
     return QStringLiteral(
         "SELECT DISTINCT   A.EMPRESA, A.CATEC, A.CODLO, A.PROJATIV, A.FONCODIGO, A.FUNCAO,"
         "   A.SUBFUNCAO, A.PROGRAMA, A.DOTAC,(A.PODER||A.ORGAO) AS ORGAO, A.UNIDADE, C.TIPO FROM   DESDIS A"
@@ -20,8 +19,7 @@ QString SqlDotacaoFichas()
 
 // Janeiro: o orçamento inteiro, mais uma linha de valor zero para cada natureza que fica sob
 // uma ficha feita num título (N1 ... N6) de contas analíticas.
-QString SqlDotacaoJaneiro()
-{
+QString SqlDotacaoJaneiro() {
     return SqlDotacaoFichas()
         + QStringLiteral("AND (A.EXTRA = 'N') "
                          " "
@@ -48,8 +46,7 @@ QString SqlDotacaoJaneiro()
 }
 
 // Outros meses: só as fichas criadas no mês.
-QString SqlDotacaoMes(const QString& dataInicial, const QString& dataFinal)
-{
+QString SqlDotacaoMes(const QString& dataInicial, const QString& dataFinal) {
     return SqlDotacaoFichas()
         + QStringLiteral("  AND (A.DT_INSERIR>= ") + dataInicial + QStringLiteral(" AND A.DT_INSERIR<= ") + dataFinal
         + QStringLiteral(") "
@@ -58,15 +55,13 @@ QString SqlDotacaoMes(const QString& dataInicial, const QString& dataFinal)
 }
 
 // Primeiro dígito do projeto/atividade; "0" é atividade ("3"); sem dígito, branco.
-QString TipoProjetoAtividade(const QString& projativ)
-{
+QString TipoProjetoAtividade(const QString& projativ) {
     const QString digitos = SoNumeros(projativ);
     if (digitos.isEmpty()) return QString();
     return digitos.at(0) == u'0' ? QStringLiteral("3") : digitos.left(1);
 }
 
-void GravaDotacao(Geracao& g, const Consulta& q)
-{
+void GravaDotacao(Geracao& g, const Consulta& q) {
     Registro r;                                                 //  1 tipo "1"
     r.n(4, g.UnidadeGestora)                                    //  2 unidade gestora
         .n(8, SoNumeros(q.texto("CATEC")).left(8))              //  3 natureza da despesa
@@ -88,37 +83,24 @@ void GravaDotacao(Geracao& g, const Consulta& q)
 
 } // namespace
 
-void GeraPrevRec(Geracao& g)
-{
-    g.ArquivoAtual = QStringLiteral("PrevRec.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-
-    Consulta& q = g.AbreConsulta(
+void GeraPrevRec(Geracao& g) {
+    GeraPorConsulta(g, QStringLiteral("PrevRec.txt"),
         QStringLiteral("SELECT   B.CODRE, SUM(B.TOTOR) AS TOTOR FROM   RECDIS B"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   Z.CODAUDESP = :UG AND B.EXTRA = 'N' "
                        "GROUP BY B.CODRE"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}});
-    if (q.vazia()) {
-        g.ArquivoVazio();
-    } else {
-        g.IniciaLeitura();
-        g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) {
+        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        [&](Consulta& q) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.AnoReferencia())                           // 2 ano de referência
                 .n(4, g.UnidadeGestora)                         // 3 unidade gestora
                 .n(8, SoNumeros(q.texto("CODRE")))              // 4 item de receita local
                 .v16(std::fabs(q.numero("TOTOR")));             // 5 previsão, sem sinal (nula: zero)
             g.grava(r);                                         // 6 número do registro
-        }
-        g.GravaRodape();
-    }
-    g.AtualizaArquivo(g.StatusAtual);
+        });
 }
 
-void GeraDotacao(Geracao& g)
-{
+void GeraDotacao(Geracao& g) {
     g.ArquivoAtual = QStringLiteral("Dotacao.txt");
     if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
 

@@ -30,12 +30,7 @@ bool Geracao::AtualizaArquivo(const QString& status) {
         TamanhoDetalhe = e ? e->tamanhoDetalhe : 0;
         ContadorRegistros = 0;
         m_posArquivo = 0;
-        LinhaArquivo linha;
-        linha.arquivo = ArquivoAtual;
-        linha.tipo = m_rotulo;
-        linha.status = QStringLiteral("0");
-        m_linhas.push_back(linha);
-        m_obs.arquivoIniciado(linha);
+        iniciaLinha(ArquivoAtual);
         m_obs.processaEventos();
         CriaArquivo();
         return true;
@@ -171,19 +166,47 @@ void Geracao::IniciaParte(const QString& nome) {
     }
     ArquivoAtual = nome;
     ContadorRegistros = 0;
+    iniciaLinha(nome);
+    CriaArquivo();
+}
+
+void Geracao::iniciaLinha(const QString& nome) {
     LinhaArquivo linha;
     linha.arquivo = nome;
     linha.tipo = m_rotulo;
     linha.status = QStringLiteral("0");
     m_linhas.push_back(linha);
     m_obs.arquivoIniciado(linha);
-    CriaArquivo();
 }
 
 void Geracao::RegistraErro(int seq, const QString& tipo, const QString& id, const QString& erro,
                            const QString& solucao) {
     if (m_log.registra(seq, tipo, id, erro, solucao)) ComErros = true;
     StatusAtual = QStringLiteral("2");
+}
+
+// ---------------------------------------------------------------- moldura dos geradores
+
+void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+                     const std::function<void(Consulta&)>& porLinha) {
+    GeraPorConsulta(g, nomeGravado, sql, parametros, std::function<void()>(), porLinha);
+}
+
+void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+                     const std::function<void()>& antesDoCabecalho, const std::function<void(Consulta&)>& porLinha) {
+    g.ArquivoAtual = nomeGravado;
+    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+    Consulta& q = g.AbreConsulta(sql, parametros);
+    if (q.vazia()) {
+        g.ArquivoVazio();
+    } else {
+        g.IniciaLeitura();
+        if (antesDoCabecalho) antesDoCabecalho();
+        g.GravaCabecalho();
+        for (; !q.fim(); g.ProximoRegistro()) porLinha(q);
+        g.GravaRodape();
+    }
+    g.AtualizaArquivo(g.StatusAtual);
 }
 
 // ---------------------------------------------------------------- consultas auxiliares

@@ -1,17 +1,36 @@
 #pragma once
 // O contexto de uma geração: o estado compartilhado por todos os geradores e os passos
-// por arquivo. Um gerador é uma função void(Geracao&) com a forma:
+// por arquivo. Um gerador é uma função void(Geracao&). O padrão é GeraPorConsulta, que leva a
+// moldura de todo arquivo lido de uma consulta:
+//
+//   void GeraOrgao(Geracao& g) {
+//       GeraPorConsulta(g, QStringLiteral("Orgao.txt"), QStringLiteral("SELECT ..."),
+//           {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+//           [&](Consulta& q) {
+//               Registro r;                  // 1 tipo "1"
+//               r.n(4, ...)...;
+//               g.grava(r);                  // zero ou mais registros por linha
+//           });
+//   }
+//
+// que é exatamente:
 //
 //   g.ArquivoAtual = "Orgao.txt";
-//   if (!g.AtualizaArquivo("0")) return;
-//   Consulta& q = g.AbreConsulta(sql, {{":UG", g.UnidadeParametro()}});
-//   if (q.vazia()) g.ArquivoVazio();
+//   if (!g.AtualizaArquivo("0")) return;          // não selecionado ou cancelado
+//   Consulta& q = g.AbreConsulta(sql, parametros);
+//   if (q.vazia()) g.ArquivoVazio();               // status "3"
 //   else {
 //       g.IniciaLeitura(); g.GravaCabecalho();
-//       for (; !q.fim(); g.ProximoRegistro()) { Registro r; r.n(4, ...); g.grava(r); }
+//       for (; !q.fim(); g.ProximoRegistro()) porLinha(q);
 //       g.GravaRodape();
 //   }
-//   g.AtualizaArquivo(g.StatusAtual);
+//   g.AtualizaArquivo(g.StatusAtual);              // "1", ou "2" se houve RegistraErro
+//
+// Um passo que só cabe quando há linhas (carregar uma tabela do TCM) vai no `antesDoCabecalho`
+// da outra forma de GeraPorConsulta. Linhas já em memória (plano plurianual, anexos da LDO)
+// seguem a mesma moldura com
+// GeraPorLista. Só foge dela quem grava de outra forma (DOTACAO em partes, METASANUAIS num
+// registro único), e escreve os passos à mão.
 #include "db/Consulta.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/ArquivoSiga.h"
@@ -25,6 +44,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -145,6 +165,8 @@ public:
 
 private:
     QString tamanhoTexto(const QString& caminho) const;
+    // Linha nova da lista (status "0") para o arquivo `nome`, anunciada ao observador.
+    void iniciaLinha(const QString& nome);
     // Registros, data, tamanho e status de uma linha da lista, lidos do arquivo gravado.
     void preencheLinha(LinhaArquivo& linha, const QString& status) const;
     const QString& arquivoCatalogo() const { return m_arquivoGerador.isEmpty() ? ArquivoAtual : m_arquivoGerador; }
@@ -163,3 +185,44 @@ private:
     const QVector<EntradaCatalogo>* m_ordem = nullptr;
     QString m_arquivoGerador;  // arquivo do catálogo enquanto o gerador grava partes (IniciaParte)
 };
+
+// A moldura de um arquivo lido de uma consulta (ver o começo deste arquivo). `porLinha` grava
+// zero ou mais registros da linha atual e pode chamar RegistraErro; quem avança é a moldura.
+void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+                     const std::function<void(Consulta&)>& porLinha);
+// O mesmo, com um passo depois da leitura e antes do cabeçalho, só quando a consulta tem linhas
+// (carregar uma tabela do TCM, por exemplo).
+void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+                     const std::function<void()>& antesDoCabecalho, const std::function<void(Consulta&)>& porLinha);
+
+// A mesma moldura para linhas já em memória: `carrega()` roda depois de AtualizaArquivo("0") e
+// devolve a lista (vazia: ArquivoVazio; pode chamar RegistraErro); `antesDoCabecalho()` só roda
+// quando a lista tem itens; `porItem(item)` grava zero ou mais registros por item. O progresso
+// do arquivo conta os itens.
+template <typename Carrega, typename AntesDoCabecalho, typename PorItem>
+void GeraPorLista(Geracao& g, const QString& nomeGravado, Carrega carrega, AntesDoCabecalho antesDoCabecalho,
+                  PorItem porItem) {
+    g.ArquivoAtual = nomeGravado;
+    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+    const auto lista = carrega();
+    if (lista.isEmpty()) {
+        g.ArquivoVazio();
+    } else {
+        const int total = int(lista.size());
+        g.observador().progressoArquivo(0, total);
+        antesDoCabecalho();
+        g.GravaCabecalho();
+        int pos = 0;
+        for (const auto& item : lista) {
+            porItem(item);
+            g.observador().progressoArquivo(++pos, total);
+        }
+        g.GravaRodape();
+    }
+    g.AtualizaArquivo(g.StatusAtual);
+}
+
+template <typename Carrega, typename PorItem>
+void GeraPorLista(Geracao& g, const QString& nomeGravado, Carrega carrega, PorItem porItem) {
+    GeraPorLista(g, nomeGravado, carrega, [] {}, porItem);
+}

@@ -18,10 +18,10 @@ PacoteDados pacoteVazio() {
     PacoteDados p;
     p.campos = {
         {QStringLiteral("SEQ"), QStringLiteral("i4"), 0, -1, QString()},
-        {QStringLiteral("STATUS"), QStringLiteral("string"), LARGURA_STATUS, -1, QString()},
-        {QStringLiteral("TIPO"), QStringLiteral("string"), LARGURA_TIPO, -1, QString()},
-        {QStringLiteral("ID"), QStringLiteral("string"), LARGURA_ID, -1, QString()},
-        {QStringLiteral("ERRO"), QStringLiteral("string"), LARGURA_ERRO, -1, QString()},
+        {QStringLiteral("STATUS"), QStringLiteral("fixed"), LARGURA_STATUS, -1, QString()},
+        {QStringLiteral("TIPO"), QStringLiteral("fixed"), LARGURA_TIPO, -1, QString()},
+        {QStringLiteral("ID"), QStringLiteral("fixed"), LARGURA_ID, -1, QString()},
+        {QStringLiteral("ERRO"), QStringLiteral("fixed"), LARGURA_ERRO, -1, QString()},
         {QStringLiteral("SOLUCAO"), QStringLiteral("bin.hex"), 0, -1, QStringLiteral("Text")},
     };
     return p;

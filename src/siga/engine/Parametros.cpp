@@ -48,18 +48,20 @@ ParametrosGeracao LeParametros(const QString& caminhoIni) {
 QString TextoBooleano(bool valor) { return valor ? QStringLiteral("True") : QStringLiteral("False"); }
 
 void GravaParametros(const QString& caminhoIni, const ParametrosGeracao& p) {
-    ArquivoIni ini(caminhoIni);
-    ini.grava(SECAO, QStringLiteral("NOME"), p.responsavel);
-    ini.grava(SECAO, QStringLiteral("CPF"), p.cpf);
-    ini.grava(SECAO, QStringLiteral("DATA"), p.dataMandato);
-    ini.grava(SECAO, QStringLiteral("TIPO"), p.tipoAto);
-    ini.grava(SECAO, QStringLiteral("CAMINHO"), p.pasta);
-    ini.grava(SECAO, QStringLiteral("UNIDADE"), p.unidade);
-    ini.grava(SECAO, QStringLiteral("COD_ENT"), p.entidade);
-    ini.grava(SECAO, QStringLiteral("NOME_ENT"), p.nomeEntidade);
-    ini.grava(SECAO, QStringLiteral("PERIODO"), p.mes);
-    ini.grava(SECAO, QStringLiteral("COD_UNIDADE"), p.unidade);
-    ini.grava(SECAO, QStringLiteral("CHEIO"), TextoBooleano(p.somentePreenchidos));
+    // Uma gravação só: o arquivo é lido, alterado e trocado uma vez por geração.
+    ArquivoIni(caminhoIni).gravaVarios(SECAO, {
+        {QStringLiteral("NOME"), p.responsavel},
+        {QStringLiteral("CPF"), p.cpf},
+        {QStringLiteral("DATA"), p.dataMandato},
+        {QStringLiteral("TIPO"), p.tipoAto},
+        {QStringLiteral("CAMINHO"), p.pasta},
+        {QStringLiteral("UNIDADE"), p.unidade},
+        {QStringLiteral("COD_ENT"), p.entidade},
+        {QStringLiteral("NOME_ENT"), p.nomeEntidade},
+        {QStringLiteral("PERIODO"), p.mes},
+        {QStringLiteral("COD_UNIDADE"), p.unidade},
+        {QStringLiteral("CHEIO"), TextoBooleano(p.somentePreenchidos)},
+    });
 }
 
 void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInicial, QString& dataFinal) {

@@ -2,9 +2,18 @@
 
 #include "funcoes/Funcoes.h"
 
-Registro::Registro() : m_texto(QStringLiteral("1")) {}
+namespace {
+// O registro cresce campo a campo: uma reserva do tamanho do maior leiaute do catálogo (794
+// com o número do registro) evita as realocações a cada campo.
+constexpr qsizetype CAPACIDADE_REGISTRO = 800;
+}  // namespace
 
-Registro::Registro(QChar tipo) : m_texto(tipo) {}
+Registro::Registro() : Registro(QChar(u'1')) {}
+
+Registro::Registro(QChar tipo) {
+    m_texto.reserve(CAPACIDADE_REGISTRO);
+    m_texto += tipo;
+}
 
 Registro& Registro::n(int largura, const QString& valor) {
     m_texto += PreencheDireita(largura, NumeroAlinhado(valor, largura));

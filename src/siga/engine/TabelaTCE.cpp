@@ -7,31 +7,36 @@
 #include <QDir>
 #include <QFileInfo>
 
-const LinhaTCE* TabelaTCE::LocalizaCodigo(const QString& codigo) {
-    for (int i = 0; i < m_linhas.size(); ++i) {
-        if (m_linhas[i].CODIGO == codigo) {
-            m_atual = i;
-            return &m_linhas[i];
-        }
+TabelaTCE::TabelaTCE(QVector<LinhaTCE> linhas) : m_linhas(std::move(linhas)) {
+    // De trás para a frente: em códigos repetidos fica a primeira linha.
+    m_porCodigo.reserve(m_linhas.size());
+    for (int i = int(m_linhas.size()) - 1; i >= 0; --i) {
+        const LinhaTCE& l = m_linhas.at(i);
+        m_porCodigo.insert(l.CODIGO, i);
+        if (l.temSeq) m_porSequencia.insert(l.SEQ, i);
     }
-    return nullptr;
+    FiltraTodos();
+}
+
+const LinhaTCE* TabelaTCE::LocalizaCodigo(const QString& codigo) {
+    const auto it = m_porCodigo.constFind(codigo);
+    if (it == m_porCodigo.constEnd()) return nullptr;
+    m_atual = *it;
+    return &m_linhas.at(m_atual);  // at(): sem separar os dados compartilhados com cópias
 }
 
 const LinhaTCE* TabelaTCE::LocalizaSequencia(qint64 seq) {
-    for (int i = 0; i < m_linhas.size(); ++i) {
-        if (m_linhas[i].temSeq && m_linhas[i].SEQ == seq) {
-            m_atual = i;
-            return &m_linhas[i];
-        }
-    }
-    return nullptr;
+    const auto it = m_porSequencia.constFind(seq);
+    if (it == m_porSequencia.constEnd()) return nullptr;
+    m_atual = *it;
+    return &m_linhas.at(m_atual);
 }
 
 int TabelaTCE::FiltraTabelaTCE(const QString& prefixo, const QString& texto, bool ignoraCaixa) {
     m_visiveis.clear();
     const QString procurado = ignoraCaixa ? texto.toUpper() : texto;
     for (int i = 0; i < m_linhas.size(); ++i) {
-        const LinhaTCE& l = m_linhas[i];
+        const LinhaTCE& l = m_linhas.at(i);
         if (!prefixo.isEmpty() && !l.CODIGO.startsWith(prefixo)) continue;
         if (!texto.isEmpty()) {
             const QString descricao = ignoraCaixa ? l.DESCRICAO.toUpper() : l.DESCRICAO;

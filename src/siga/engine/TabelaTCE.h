@@ -1,5 +1,6 @@
 #pragma once
 // Tabelas de referência do TCM (arquivos XML de pacote de dados na pasta "TD").
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,7 +23,7 @@ struct LinhaTCE {
 class TabelaTCE {
 public:
     TabelaTCE() = default;
-    explicit TabelaTCE(QVector<LinhaTCE> linhas) : m_linhas(std::move(linhas)) { FiltraTodos(); }
+    explicit TabelaTCE(QVector<LinhaTCE> linhas);
 
     const QVector<LinhaTCE>& linhas() const { return m_linhas; }
     // Linhas visíveis (índices em m_linhas) após o filtro, na ordem do arquivo.
@@ -30,8 +31,11 @@ public:
     int quantidadeVisivel() const { return int(m_visiveis.size()); }
     const LinhaTCE& visivel(int i) const { return m_linhas[m_visiveis[i]]; }
 
-    // Primeira linha com CODIGO exatamente igual; vira a linha atual. nullptr quando não acha.
+    // Primeira linha com CODIGO exatamente igual (com caixa e brancos), visível ou não; vira a
+    // linha atual. nullptr quando não acha, sem mudar a linha atual. Os geradores procuram a
+    // cada linha da consulta: a busca vai por índice.
     const LinhaTCE* LocalizaCodigo(const QString& codigo);
+    // Primeira linha com SEQ igual (linhas sem SEQ não respondem), do mesmo modo.
     const LinhaTCE* LocalizaSequencia(qint64 seq);
     const LinhaTCE* atual() const { return m_atual >= 0 ? &m_linhas[m_atual] : nullptr; }
 
@@ -40,9 +44,12 @@ public:
     void FiltraTodos();
 
 private:
-    QVector<LinhaTCE> m_linhas;
+    QVector<LinhaTCE> m_linhas;   // não muda depois da construção
     QVector<int> m_visiveis;
-    int m_atual = -1;  // índice: cópias da tabela continuam válidas
+    // Índices em m_linhas (não ponteiros): cópias da tabela continuam válidas.
+    QHash<QString, int> m_porCodigo;   // primeira linha de cada CODIGO
+    QHash<qint64, int> m_porSequencia; // primeira linha de cada SEQ
+    int m_atual = -1;
 };
 
 // Caminho do arquivo na pasta de definição de tabelas (CaminhoSistema("TD") + nome).

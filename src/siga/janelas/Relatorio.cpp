@@ -1,7 +1,7 @@
 #include "siga/janelas/Relatorio.h"
 
 #include "app/Icones.h"
-#include "app/MensagensJanela.h"
+#include "siga/engine/Mensagens.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -198,7 +198,7 @@ bool SalvaRelatorioPdf(const Relatorio& r, const QString& arquivo)
     return DesenhaRelatorio(r, impressora) > 0;
 }
 
-void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai)
+void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai, Mensagens& mensagens)
 {
     QPrinter impressora(QPrinter::HighResolution);
     ConfiguraPagina(impressora);
@@ -218,7 +218,7 @@ void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai)
         salvar->setToolTip(QStringLiteral("Salvar em PDF"));
         if (auto* b = qobject_cast<QToolButton*>(barra->widgetForAction(salvar)))
             b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        QObject::connect(salvar, &QAction::triggered, &previa, [&previa, &r, &impressora] {
+        QObject::connect(salvar, &QAction::triggered, &previa, [&previa, &r, &impressora, &mensagens] {
             QString nome = QFileDialog::getSaveFileName(&previa, QStringLiteral("Salvar em PDF"),
                                                         impressora.outputFileName(),
                                                         QStringLiteral("Arquivo PDF (*.pdf)"));
@@ -226,10 +226,8 @@ void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai)
                 return;
             if (!nome.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
                 nome += QStringLiteral(".pdf");
-            if (!SalvaRelatorioPdf(r, nome)) {
-                MensagensJanela msg(&previa);
-                msg.erro(QStringLiteral("Atenção"), QStringLiteral("Não foi possível gravar o arquivo ") + nome);
-            }
+            if (!SalvaRelatorioPdf(r, nome))
+                mensagens.erro(QStringLiteral("Atenção"), QStringLiteral("Não foi possível gravar o arquivo ") + nome);
         });
     }
     previa.resize(900, 700);

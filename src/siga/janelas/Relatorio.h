@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class Mensagens;
 class QPrinter;
 class QPagedPaintDevice;
 class QWidget;
@@ -35,5 +36,6 @@ void ConfiguraPagina(QPrinter& impressora);
 int DesenhaRelatorio(const Relatorio& r, QPrinter& impressora);
 // Grava o relatório direto num arquivo PDF. Devolve false quando não consegue gravar.
 bool SalvaRelatorioPdf(const Relatorio& r, const QString& arquivo);
-// A prévia na tela, que imprime e salva em PDF (o padrão).
-void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai);
+// A prévia na tela, que imprime e salva em PDF (o padrão). A falha ao gravar o PDF vai para
+// `mensagens`.
+void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai, Mensagens& mensagens);

@@ -92,5 +92,5 @@ void TFrmErros::imprime()
         aguarde.mostra();
         r = relatorio();
     }
-    MostraPreviaRelatorio(r, this);
+    MostraPreviaRelatorio(r, this, m_msg);
 }

@@ -702,7 +702,7 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject* o, QEvent* e)
         // Só a saída do campo pelo usuário (Tab, clique em outro campo), não a troca de janela.
         // Como na saída do campo no sistema: antes do clique que tirou o foco ser tratado.
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (!m_fechando && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
             EdEmpresaExit();
         return false;
     }
@@ -836,8 +836,9 @@ void TfrmGeraArquivoTXT::preencheLog()
         const QStringList valores{e.STATUS, QString::number(e.SEQ), e.TIPO, e.ID, e.ERRO, e.CORRIGIR()};
         for (int c = 0; c < valores.size(); ++c) {
             auto* item = new QTableWidgetItem(valores[c]);
-            if (c == 4 || c == 5)
-                item->setToolTip(c == 4 ? e.ERRO : e.SOLUCAO);
+            // O texto cortado pela largura da coluna aparece inteiro na dica (a solução inteira).
+            if (c >= 2)
+                item->setToolTip(c == 5 ? e.SOLUCAO : valores[c].trimmed());
             if (c == 1)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_grdErros->setItem(i, c, item);
@@ -910,7 +911,15 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e)
     } catch (const Erro& erro) {
         m_msg.erro(ATENCAO, erro.texto());
     }
+    // Ao esconder a janela o foco sai do campo da entidade: isso não é o usuário saindo dele.
+    m_fechando = true;
     e->accept();
+}
+
+void TfrmGeraArquivoTXT::showEvent(QShowEvent* e)
+{
+    m_fechando = false;
+    QWidget::showEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1046,5 +1055,5 @@ void TfrmGeraArquivoTXT::BtnImprimirClick()
             cliente.exercicio = m_exercicio;
         r = RelatorioErros(m_execucao->log().entradas(), cliente);
     }
-    MostraPreviaRelatorio(r, this);
+    MostraPreviaRelatorio(r, this, m_msg);
 }

@@ -105,6 +105,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // ObservadorGeracao
@@ -142,6 +143,7 @@ private:
     bool m_falhaPendente = false;
     bool m_fecharAoTerminar = false;
     bool m_saindoEntidade = false;
+    bool m_fechando = false;
     ResultadoExecucao m_resultado = ResultadoExecucao::Recusada;
 
     PainelTitulo* m_titulo = nullptr;
