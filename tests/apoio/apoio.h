@@ -23,6 +23,7 @@
 // (BancoTeste::fecha(), Tdm::instancia().fecha(); InstalacaoTeste::executa já fecha a sua).
 #include "db/Consulta.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,7 +32,37 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <utility>
+
+// Textos legíveis nas falhas do gtest. A impressora vale para o executável inteiro: todo
+// arquivo de teste que compara QString ou QByteArray inclui este cabeçalho, senão outro
+// arquivo instanciaria a impressora padrão (caractere a caractere) e o ligador ficaria com
+// uma das duas.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Bytes como literal C: CR, LF e os bytes fora do ASCII visíveis (\r, \n, \xE7).
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    *os << '"';
+    for (const char c : b) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == '\\' || u == '"')
+            *os << '\\' << c;
+        else if (u == '\r')
+            *os << "\\r";
+        else if (u == '\n')
+            *os << "\\n";
+        else if (u == '\t')
+            *os << "\\t";
+        else if (u < 0x20 || u >= 0x7F)
+            *os << "\\x" << hex[u >> 4] << hex[u & 0xF];
+        else
+            *os << c;
+    }
+    *os << '"';
+}
 
 // Caminho de um arquivo de tests/dados.
 QString DadosTeste(const QString& relativo);

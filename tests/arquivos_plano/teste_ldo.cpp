@@ -199,17 +199,13 @@ QStringList CamposMetas() {
 
 class AnexosLDO : public ArquivosPlano {
 protected:
+    AnexosLDO() : ArquivosPlano({.instalacao = true}) {}
     void SetUp() override {
         ArquivosPlano::SetUp();
         if (HasFatalFailure())
             return;
-        inst = std::make_unique<InstalacaoTeste>(false);
         pastaDados = CaminhoSistema("D");
         ASSERT_TRUE(QDir().mkpath(pastaDados));
-    }
-    void TearDown() override {
-        inst.reset();
-        ArquivosPlano::TearDown();
     }
     void grava(const QString& nome, const QByteArray& bytes) {
         QFile f(JuntaCaminho(pastaDados, nome));
@@ -235,7 +231,6 @@ protected:
         EXPECT_TRUE(e.SOLUCAO.contains(anexo)) << e.SOLUCAO.toStdString();
     }
 
-    std::unique_ptr<InstalacaoTeste> inst;
     QString pastaDados;
 };
 

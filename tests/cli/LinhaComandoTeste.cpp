@@ -1,9 +1,4 @@
 // `siga-tcmba gerar` de ponta a ponta: o executável numa instalação de teste, cada código de saída.
-#include <QString>
-#include <ostream>
-// Textos legíveis nas falhas do gtest (antes do gtest, como em todo o executável).
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 #include "apoio/apoio.h"
 #include "siga/engine/Parametros.h"
 #include "siga/engine/TabelaTCE.h"

@@ -1,4 +1,5 @@
 // INI com a semântica do perfil do Windows: leitura, padrões e gravação que preserva o resto.
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "config/ArquivoIni.h"
 #include "funcoes/Erro.h"
 

@@ -1,5 +1,6 @@
 // CaminhoSistema: as duas tabelas de códigos (instalação local e com servidor), a criação
 // das pastas e a pasta da instalação (VORA_DIR).
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "config/CaminhoSistema.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"

@@ -1,5 +1,5 @@
 // O catálogo: uma tabela na ordem da geração; lista de seleção, descrições e grupos saem dela.
-#include "Gravador.h"  // PrintTo(QString) igual em todo o executável
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Catalogo.h"
 

@@ -1,6 +1,6 @@
 // A geração de ponta a ponta numa instalação de teste: verificações, grupos, cancelamento,
 // falhas dentro de um gerador, log de erros.
-#include "Gravador.h"
+#include "apoio/ObservadorGravador.h"
 #include "apoio/apoio.h"
 #include "datapacket/PacoteDados.h"
 #include "db/Tdm.h"

@@ -1,5 +1,6 @@
 // Log de erros: uma entrada por tipo e chave, LOG_ERROS.XML no formato de pacote de dados.
-#include "Gravador.h"
+#include "apoio/ObservadorGravador.h"
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "datapacket/PacoteDados.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Geracao.h"

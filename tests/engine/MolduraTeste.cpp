@@ -1,6 +1,6 @@
 // A moldura comum dos geradores: GeraPorConsulta (linhas de uma consulta) e GeraPorLista
 // (linhas em memória).
-#include "Gravador.h"
+#include "apoio/ObservadorGravador.h"
 #include "apoio/apoio.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Geracao.h"

@@ -1,5 +1,5 @@
 // TCEBAPARAM.INI e as datas do mês de referência.
-#include "Gravador.h"  // PrintTo(QString) igual em todo o executável
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "funcoes/Erro.h"
 #include "siga/engine/Parametros.h"
 

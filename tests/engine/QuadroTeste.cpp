@@ -1,5 +1,6 @@
 // O quadro dos arquivos: cabeçalho, detalhes numerados, rodapé, linha da lista.
-#include "Gravador.h"
+#include "apoio/ObservadorGravador.h"
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "funcoes/Erro.h"
 #include "siga/engine/ArquivoSiga.h"
 #include "siga/engine/Catalogo.h"

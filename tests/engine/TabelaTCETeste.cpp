@@ -1,5 +1,5 @@
 // Tabelas do TCM: leitura do pacote de dados, localizações e filtro.
-#include "Gravador.h"  // PrintTo(QString) igual em todo o executável
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "funcoes/Erro.h"
 #include "siga/engine/TabelaTCE.h"
 

@@ -1,5 +1,6 @@
 // Funções de largura, número e texto: o comportamento nas pontas faz parte do formato dos
 // arquivos do SIGA (lado do corte, lado do preenchimento, o que é retirado).
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "funcoes/Funcoes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Datas, CPF/CNPJ, contagem de linhas e Windows-1252.
+#include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
 

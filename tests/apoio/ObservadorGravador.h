@@ -3,18 +3,17 @@
 #include "siga/engine/Geracao.h"
 
 #include <QStringList>
-#include <functional>
-#include <ostream>
+#include <QVector>
 
-// Textos legíveis nas falhas do gtest. Todo arquivo de teste desta pasta inclui este cabeçalho
-// antes do gtest: uma impressora diferente em outro arquivo valeria para o executável inteiro.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include <functional>
 
 struct ObservadorGravador : ObservadorGeracao {
     QVector<LinhaArquivo> iniciados;
     QVector<LinhaArquivo> concluidos;
     int removidas = 0;
     int eventos = 0;
+    int posicao = -1;  // progresso do arquivo atual
+    int maximo = -1;
     int posicaoGeral = 0;
     int maximoGeral = -1;
     QStringList consultas;
@@ -26,6 +25,10 @@ struct ObservadorGravador : ObservadorGeracao {
     void arquivoIniciado(const LinhaArquivo& l) override { iniciados.push_back(l); }
     void arquivoConcluido(const LinhaArquivo& l) override { concluidos.push_back(l); }
     void ultimaLinhaRemovida() override { ++removidas; }
+    void progressoArquivo(int p, int m) override {
+        posicao = p;
+        maximo = m;
+    }
     void progressoGeral(int p, int m) override {
         posicaoGeral = p;
         maximoGeral = m;
