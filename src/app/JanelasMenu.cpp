@@ -1,7 +1,9 @@
 #include "app/JanelasMenu.h"
 
 #include "relacionamentos/janelas/TFSIGFISEntidade.h"
+#include "utilitarios/janelas/TfrmAcerto.h"
 #include "utilitarios/janelas/TfrmCaminhoNotas.h"
+#include "utilitarios/janelas/TfrmImportaXLS.h"
 
 #include <QHash>
 
@@ -16,6 +18,10 @@ FabricaJanela FabricaJanelaMenu(const QString& classe)
          [](Mensagens& m, QWidget* p) -> QDialog* { return new TFSIGFISEntidade(m, p); }},
         {QStringLiteral("TfrmCaminhoNotas"),
          [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmCaminhoNotas(m, p); }},
+        {QStringLiteral("TfrmAcerto"),
+         [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmAcerto(m, p); }},
+        {QStringLiteral("TfrmImportaXLS"),
+         [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmImportaXLS(m, p); }},
     };
     return fabricas.value(classe);
 }

@@ -8,6 +8,7 @@
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Mensagens.h"
 #include "siga/engine/Parametros.h"
+#include "utilitarios/ImportaXLS.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ QString quebras(QString texto) {
 QString textoAjuda() {
     return QStringLiteral(
         "Uso: siga-tcmba gerar [opções]\n"
+        "     siga-tcmba importar-xls ARQUIVO [--pasta DIR]\n"
         "     siga-tcmba --help | --version\n"
         "     siga-tcmba                        (sem argumentos: abre a janela)\n"
         "\n"
@@ -117,6 +119,15 @@ QString textoAjuda() {
         "     (a mensagem é exibida)\n"
         "  3  falha de banco de dados ou de leitura/gravação de arquivo (a mensagem é exibida)\n"
         "  130  geração interrompida com Ctrl+C (os arquivos seguintes não foram gerados)\n"
+        "\n"
+        "importar-xls ARQUIVO [--pasta DIR]:\n"
+        "  Grava a tabela de especificação da receita do TCM, ESP_RECEITA_2012_BA.XML, a partir\n"
+        "  da primeira planilha de uma pasta de trabalho do Excel (.xls ou .xlsx): coluna A o\n"
+        "  código, B a descrição, C o tipo (a primeira letra, em maiúscula), da linha 1 até a\n"
+        "  primeira linha com a coluna A vazia. --pasta: onde gravar; padrão: a pasta de\n"
+        "  definição de tabelas da instalação (TABDEF). O arquivo anterior só é substituído\n"
+        "  quando a tabela nova está completa. Saída: 0 gravada; 2 planilha ou pasta não\n"
+        "  encontrada, ou opção inválida; 3 planilha ilegível ou falha de gravação.\n"
         "\n"
         "Ambiente:\n"
         "  VORA_DIR            Pasta da instalação, com o vora.ini (que indica o exercício, o\n"
@@ -489,12 +500,52 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     return SAIDA_FALHA;
 }
 
+// `importar-xls ARQUIVO [--pasta DIR]`: a importação da tabela de receita sem a janela.
+int importarXls() {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringLiteral("pasta"), QStringLiteral("Pasta"), QStringLiteral("DIR")));
+    MensagensTexto msg;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        msg.erro(QStringLiteral("Atenção"), QStringLiteral("Opção inválida: %1").arg(parser.errorText()));
+        return SAIDA_RECUSADA;
+    }
+    const QStringList posicionais = parser.positionalArguments();
+    if (posicionais.size() != 2) {
+        msg.erro(QStringLiteral("Atenção"), QStringLiteral("Uso: siga-tcmba importar-xls ARQUIVO [--pasta DIR]"));
+        return SAIDA_RECUSADA;
+    }
+    const QString planilha = posicionais.at(1);
+    QString pasta = parser.value(QStringLiteral("pasta"));
+    if (!parser.isSet(QStringLiteral("pasta"))) {
+        try {
+            pasta = CaminhoSistema(QStringLiteral("TD"));
+        } catch (const Erro& e) {
+            msg.erro(QStringLiteral("Atenção"), e.texto());
+            return SAIDA_FALHA;
+        }
+    }
+    if (!QFileInfo(planilha).isFile()) {
+        msg.simples(MensagemArquivoNaoLocalizado());
+        return SAIDA_RECUSADA;
+    }
+    if (!QFileInfo(pasta).isDir()) {
+        msg.erro(QStringLiteral("Atenção"), QStringLiteral("A pasta \"%1\" não existe.").arg(pasta));
+        return SAIDA_RECUSADA;
+    }
+    const ResultadoImportacao r = ImportaTabelaReceita(planilha, pasta, msg);
+    if (!r.ok) return SAIDA_FALHA;
+    escreve(stdout, QStringLiteral("%1: %2 linhas\n").arg(QDir::toNativeSeparators(r.arquivo)).arg(r.linhas));
+    return SAIDA_OK;
+}
+
 }  // namespace
 
 bool EhLinhaComando(int argc, char** argv) {
     if (argc < 2) return false;
     const char* a = argv[1];
-    return std::strcmp(a, "gerar") == 0 || std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 ||
+    return std::strcmp(a, "gerar") == 0 || std::strcmp(a, "importar-xls") == 0 ||
+           std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 ||
            std::strcmp(a, "--version") == 0 || std::strcmp(a, "-v") == 0;
 }
 
@@ -502,6 +553,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("siga-tcmba"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SIGA_VERSAO));
+
+    if (argc > 1 && std::strcmp(argv[1], "importar-xls") == 0) return importarXls();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

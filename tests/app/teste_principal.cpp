@@ -69,7 +69,7 @@ TEST(JanelaPrincipal, MenuNaOrdemComSeparadoresEEntradasFuturasDesabilitadas)
         QStringLiteral("-"),
         QStringLiteral("Acertar Envio das Contas Correntes (x)"),
         QStringLiteral("-"),
-        QStringLiteral("Acerta Informações Gerais para Importação (x)"),
+        QStringLiteral("Acerta Informações Gerais para Importação"),
         QStringLiteral("-"),
         QStringLiteral("Acerta Cadastros Duplicador  (Fornecedores) (x)"),
         QStringLiteral("-"),

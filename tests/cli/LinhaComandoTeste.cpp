@@ -236,3 +236,38 @@ TEST_F(LinhaComando, BancoInexistenteSai3) {
     EXPECT_EQ(j.codigo, 3);
     EXPECT_EQ(QJsonDocument::fromJson(j.saida.toUtf8()).object()["resultado"].toString(), "falhou");
 }
+
+// `importar-xls`: a tabela de receita do TCM vai para a pasta TABDEF da instalação (ou --pasta);
+// planilha ilegível sai 3 e deixa a tabela anterior.
+TEST_F(LinhaComando, ImportarXlsGravaATabelaDeReceita) {
+    const QString receita = inst.pastaTabdef() + QString::fromLatin1(ARQ_ESP_RECEITA);
+    const QString planilhas = DadosTeste("planilhas/");
+
+    Resultado r = roda({"importar-xls", planilhas + "lacuna_linha5.xls"});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.contains("4 linhas")) << r.saida.toStdString();
+    TabelaTCE t = CarregaTabelaTCECaminho(receita);
+    ASSERT_EQ(t.linhas().size(), 4);
+    EXPECT_EQ(t.linhas()[3].CODIGO, QStringLiteral("1112"));
+    EXPECT_EQ(t.linhas()[3].ANO, QStringLiteral("2011"));
+
+    QFile f(receita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    r = roda({"importar-xls", planilhas + "corrompida.xlsx"});
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.erros.contains("corrompida.xlsx")) << r.erros.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    f.close();
+
+    r = roda({"importar-xls", planilhas + "nao_existe.xls"});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Arquivo Não Localizado, Importação Cancelada!!!")));
+    EXPECT_EQ(roda({"importar-xls"}).codigo, 2);
+
+    r = roda({"importar-xls", planilhas + "tipos.xlsx", "--pasta", saida.path()});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_EQ(CarregaTabelaTCECaminho(saida.path() + "/" + ARQ_ESP_RECEITA).linhas().size(), 6);
+}

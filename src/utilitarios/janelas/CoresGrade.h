@@ -1,0 +1,29 @@
+#pragma once
+// Pintura das grades dos utilitários: registros ímpares 12966618 e pares 16251385, célula
+// selecionada ou com foco 7124735, texto preto (cores do Windows, azul no byte alto); uma
+// célula de destaque (a data vazia) em 8421631, vermelho-claro.
+#include <QColor>
+#include <QStyledItemDelegate>
+#include <functional>
+
+QColor CorWindows(unsigned int bgr);
+
+class DelegadoCoresGrade : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit DelegadoCoresGrade(QObject* pai = nullptr);
+    // Células pintadas com a cor de destaque (quando não selecionadas).
+    void defineDestaque(std::function<bool(const QModelIndex&)> destaque) { m_destaque = std::move(destaque); }
+    // A cor de fundo da célula fora da seleção.
+    QColor fundo(const QModelIndex& indice) const;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+
+private:
+    std::function<bool(const QModelIndex&)> m_destaque;
+};
+
+inline constexpr unsigned int COR_REGISTRO_IMPAR = 12966618;
+inline constexpr unsigned int COR_REGISTRO_PAR = 16251385;
+inline constexpr unsigned int COR_SELECIONADA = 7124735;
+inline constexpr unsigned int COR_DATA_VAZIA = 8421631;

@@ -1,0 +1,187 @@
+// Janelas dos utilitários abertas pelo menu: acerto de informações gerais com a pesquisa, e a
+// importação da tabela de receita a partir de planilha (modo "design").
+#include "ApoioJanelas.h"
+#include "app/TFrmPrincipalROZUR.h"
+#include "datapacket/PacoteDados.h"
+#include "db/Tdm.h"
+#include "siga/engine/Mensagens.h"
+#include "utilitarios/janelas/CoresGrade.h"
+#include "utilitarios/janelas/TfrmAcerto.h"
+#include "utilitarios/janelas/TfrmCosulta.h"
+#include "utilitarios/janelas/TfrmImportaXLS.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InstalacaoAcerto : public InstalacaoJanelas {
+public:
+    InstalacaoAcerto()
+    {
+        executa(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2001', 'Manutenção')"));
+        executa(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, DT_INSERIR) VALUES ('1SA2', 'Obra', '01.02.2013')"));
+        executa(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2sa3', 'Posto')"));
+        executa(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'Gestão')"));
+    }
+};
+
+QDate DataAcao(const QString& projativ)
+{
+    Consulta q(Tdm::instancia().conexao(), QStringLiteral("SELECT DT_INSERIR FROM TABPROJATIV WHERE PROJATIV = :P"),
+               {{QStringLiteral(":P"), projativ}});
+    return q.vazia() ? QDate() : q.data(QStringLiteral("DT_INSERIR"));
+}
+
+} // namespace
+
+TEST(UtilitariosJanelas, AcertoPeloMenuComPesquisaEExecutar)
+{
+    InstalacaoAcerto inst;
+    MensagensGravador msg;
+    TFrmPrincipalROZUR principal({QStringLiteral("siga-tcmba")}, msg);
+    principal.show();
+    QAction* entrada = principal.acaoMenu(QStringLiteral("Acerta Informações Gerais para Importação"));
+    ASSERT_NE(entrada, nullptr);
+    ASSERT_TRUE(entrada->isEnabled());
+
+    bool viu = false;
+    QuandoModal("TfrmAcerto", [&](QWidget* w) {
+        auto* j = static_cast<TfrmAcerto*>(w);
+        viu = true;
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Acerta Informações Gerais para Importação"));
+        // Os quatro grupos de cima para baixo.
+        const auto titulos = j->findChildren<QGroupBox*>();
+        ASSERT_EQ(titulos.size(), 4);
+        const auto& acao = j->grupo(CadastroAcerto::Acao);
+        EXPECT_EQ(acao.caixa->title(), QStringLiteral(" Acerto de Cadastro de Ação (Orçamento)"));
+        EXPECT_LT(acao.caixa->y(), j->grupo(CadastroAcerto::Unidade).caixa->y());
+        EXPECT_LT(j->grupo(CadastroAcerto::Unidade).caixa->y(), j->grupo(CadastroAcerto::Programa).caixa->y());
+        EXPECT_LT(j->grupo(CadastroAcerto::Programa).caixa->y(), j->grupo(CadastroAcerto::Ficha).caixa->y());
+        EXPECT_EQ(acao.edit->objectName(), QStringLiteral("Edit2"));
+        EXPECT_EQ(acao.referencia->objectName(), QStringLiteral("cboAno2"));
+        // Exercício 2013: nenhuma referência na lista, a pessoa digita.
+        EXPECT_EQ(acao.referencia->count(), 0);
+        EXPECT_TRUE(acao.referencia->isEditable());
+
+        // Código vazio: a mensagem do grupo.
+        acao.referencia->setEditText(QStringLiteral("04.2013"));
+        acao.executar->click();
+        ASSERT_EQ(msg.textos().last(), QStringLiteral("Digite uma Ação Antes de Executar ..."));
+
+        // Pesquisa "sa": as ações cujo código tem SA; cancelar não muda o campo.
+        QuandoModal("TfrmCosulta", [&](QWidget* c) {
+            auto* p = static_cast<TfrmCosulta*>(c);
+            EXPECT_EQ(p->windowTitle(), QStringLiteral("Cosulta ..."));
+            EXPECT_EQ(p->cds()->rowCount(), 3);
+            p->ED()->setText(QStringLiteral("sa"));
+            p->SpeedButton1()->click();
+            EXPECT_EQ(p->cds()->rowCount(), 2);
+            p->btncancelar()->click();
+        });
+        acao.seletor->click();
+        EXPECT_EQ(acao.edit->text(), QString());
+
+        // Escolher com OK copia o código para o campo; a grade pinta as linhas alternadas.
+        QuandoModal("TfrmCosulta", [&](QWidget* c) {
+            auto* p = static_cast<TfrmCosulta*>(c);
+            auto* d = qobject_cast<DelegadoCoresGrade*>(p->DBGrid1()->itemDelegate());
+            EXPECT_NE(d, nullptr);
+            if (d) {
+                EXPECT_EQ(d->fundo(p->cds()->index(0, 0)), QColor(0xDA, 0xDA, 0xC5));
+                EXPECT_EQ(d->fundo(p->cds()->index(1, 0)), QColor(0xF9, 0xF9, 0xF7));
+            }
+            p->ED()->setText(QStringLiteral("2SA"));
+            p->SpeedButton1()->click();
+            ASSERT_EQ(p->cds()->rowCount(), 1);
+            p->DBGrid1()->setCurrentIndex(p->cds()->index(0, 0));
+            p->btnOK()->click();
+        });
+        acao.seletor->click();
+        EXPECT_EQ(acao.edit->text(), QStringLiteral("2sa3"));
+
+        acao.executar->click();
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Operação Efetuada Com Sucesso!"));
+        EXPECT_EQ(DataAcao(QStringLiteral("2sa3")), QDate(2013, 4, 1));
+
+        // Ajuda: sem o VORA9.chm a instalação avisa (a chamada chegou ao visualizador).
+        j->spHelp()->click();
+        EXPECT_EQ(msg.itens.last().titulo, QStringLiteral("Arquivo de Ajuda"));
+        j->btncancelar()->click();
+    });
+    entrada->trigger();
+    EXPECT_TRUE(viu);
+}
+
+TEST(UtilitariosJanelas, AcertoNoExercicioDe2010ListaOsDozeMeses)
+{
+    InstalacaoAcerto inst;
+    inst.executa(QStringLiteral("UPDATE CADCLI SET MEXER = '2010'"));
+    MensagensGravador msg;
+    TfrmAcerto j(msg);
+    j.show();
+    for (CadastroAcerto c : {CadastroAcerto::Acao, CadastroAcerto::Unidade, CadastroAcerto::Programa, CadastroAcerto::Ficha}) {
+        QComboBox* cbo = j.grupo(c).referencia;
+        ASSERT_EQ(cbo->count(), 12);
+        EXPECT_EQ(cbo->itemText(0), QStringLiteral("01.2010"));
+        EXPECT_EQ(cbo->itemText(11), QStringLiteral("12.2010"));
+        EXPECT_EQ(cbo->currentText(), QString());
+    }
+    // Referência escolhida na lista, programa digitado.
+    const auto& prog = j.grupo(CadastroAcerto::Programa);
+    prog.edit->setText(QStringLiteral("0001"));
+    prog.referencia->setCurrentIndex(2);
+    prog.executar->click();
+    EXPECT_EQ(msg.textos().last(), QStringLiteral("Operação Efetuada Com Sucesso!"));
+    Consulta q(Tdm::instancia().conexao(), QStringLiteral("SELECT DT_INSERIR FROM TABPROGRAMA WHERE PROGRAMA = '0001'"));
+    EXPECT_EQ(q.data(QStringLiteral("DT_INSERIR")), QDate(2010, 3, 1));
+}
+
+TEST(UtilitariosJanelas, ImportacaoDeXlsSoNoModoDesignComProgresso)
+{
+    InstalacaoJanelas inst;
+    MensagensGravador msg;
+    TFrmPrincipalROZUR principal({QStringLiteral("siga-tcmba"), QStringLiteral("design")}, msg);
+    principal.show();
+    QAction* entrada = principal.acaoMenu(QStringLiteral("Importar Tabelas de XLS"));
+    ASSERT_NE(entrada, nullptr);
+    ASSERT_TRUE(entrada->isVisible());
+    ASSERT_TRUE(entrada->isEnabled());
+
+    bool viu = false;
+    QuandoModal("TfrmImportaXLS", [&](QWidget* w) {
+        auto* j = static_cast<TfrmImportaXLS*>(w);
+        viu = true;
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("frmImportaXLS"));
+        // A pasta proposta é a de definição de tabelas, repetida no rótulo.
+        EXPECT_EQ(QDir::cleanPath(j->edSalvar()->text()), QDir::cleanPath(inst.pastaTabdef()));
+        EXPECT_EQ(j->rotuloPasta()->text(), j->edSalvar()->text());
+
+        j->edCaminho()->setText(DadosTeste(QStringLiteral("planilhas/nao_existe.xls")));
+        EXPECT_FALSE(j->BitAgisClick());
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Arquivo Não Localizado, Importação Cancelada!!!"));
+
+        j->edCaminho()->setText(DadosTeste(QStringLiteral("planilhas/receita_300.xls")));
+        j->BitAgis()->click();
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Arquivos Gerados Com Sucesso!"));
+        EXPECT_EQ(j->barraProgresso()->value(), 300);
+        EXPECT_EQ(j->barraProgresso()->maximum(), 301);
+        EXPECT_EQ(j->barraStatus()->currentMessage(), QString());
+        j->BitSair()->click();
+    });
+    entrada->trigger();
+    EXPECT_TRUE(viu);
+    const PacoteDados p = LePacote(inst.pastaTabdef() + QStringLiteral("ESP_RECEITA_2012_BA.XML"));
+    EXPECT_EQ(p.linhas.size(), 300);
+}
