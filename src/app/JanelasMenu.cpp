@@ -3,6 +3,8 @@
 #include "relacionamentos/janelas/TFSIGFISEntidade.h"
 #include "utilitarios/janelas/TfrmAcerto.h"
 #include "utilitarios/janelas/TfrmCaminhoNotas.h"
+#include "utilitarios/janelas/TfrmContaContabilPI.h"
+#include "utilitarios/janelas/TfrmContaCorrentePI.h"
 #include "utilitarios/janelas/TfrmImportaXLS.h"
 
 #include <QHash>
@@ -20,6 +22,10 @@ FabricaJanela FabricaJanelaMenu(const QString& classe)
          [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmCaminhoNotas(m, p); }},
         {QStringLiteral("TfrmAcerto"),
          [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmAcerto(m, p); }},
+        {QStringLiteral("TfrmContaCorrentePI"),
+         [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmContaCorrentePI(m, p); }},
+        {QStringLiteral("TfrmContaContabilPI"),
+         [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmContaContabilPI(m, p); }},
         {QStringLiteral("TfrmImportaXLS"),
          [](Mensagens& m, QWidget* p) -> QDialog* { return new TfrmImportaXLS(m, p); }},
     };

@@ -6,7 +6,10 @@
 #include "db/Tdm.h"
 #include "siga/engine/Mensagens.h"
 #include "utilitarios/janelas/CoresGrade.h"
+#include "app/EditData.h"
 #include "utilitarios/janelas/TfrmAcerto.h"
+#include "utilitarios/janelas/TfrmContaContabilPI.h"
+#include "utilitarios/janelas/TfrmContaCorrentePI.h"
 #include "utilitarios/janelas/TfrmCosulta.h"
 #include "utilitarios/janelas/TfrmImportaXLS.h"
 
@@ -184,4 +187,137 @@ TEST(UtilitariosJanelas, ImportacaoDeXlsSoNoModoDesignComProgresso)
     EXPECT_TRUE(viu);
     const PacoteDados p = LePacote(inst.pastaTabdef() + QStringLiteral("ESP_RECEITA_2012_BA.XML"));
     EXPECT_EQ(p.linhas.size(), 300);
+}
+
+namespace {
+
+class InstalacaoContas : public InstalacaoJanelas {
+public:
+    InstalacaoContas()
+    {
+        executa(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, DT_INSERIR) "
+                               "VALUES ('1001', 1, '001', '1234', 'FPM', '111111', '01.01.2013')"));
+        executa(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO) "
+                               "VALUES ('3001', 3, '104', '0001', 'SUS', '111112')"));
+        executa(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO) "
+                               "VALUES ('3002', 3, '104', '0001', 'PAB', '111113')"));
+        for (const char* balco : {"111111", "111121", "211111"})
+            executa(QStringLiteral("INSERT INTO CONPLA_VORA (EMPRESA, BALCO, TITCO, D_C, DT_INSERIR) "
+                                   "VALUES (1, :B, 'TITULO', 'D', '15.01.2013')"),
+                    {{QStringLiteral(":B"), QString::fromLatin1(balco)}});
+    }
+};
+
+QString DataConta(const QString& conta)
+{
+    Consulta q(Tdm::instancia().conexao(), QStringLiteral("SELECT DT_INSERIR FROM DESCON WHERE CONTA = :C"),
+               {{QStringLiteral(":C"), conta}});
+    return q.data(QStringLiteral("DT_INSERIR")).toString(Qt::ISODate);
+}
+
+QStringList DatasElenco()
+{
+    QStringList l;
+    Consulta q(Tdm::instancia().conexao(), QStringLiteral("SELECT BALCO, DT_INSERIR FROM CONPLA_VORA ORDER BY BALCO"));
+    for (q.primeiro(); !q.fim(); q.proximo())
+        l << q.texto(QStringLiteral("BALCO")) + u'=' + q.data(QStringLiteral("DT_INSERIR")).toString(Qt::ISODate);
+    return l;
+}
+
+} // namespace
+
+TEST(UtilitariosJanelas, ContasCorrentesPeloMenu)
+{
+    InstalacaoContas inst;
+    MensagensGravador msg;
+    TFrmPrincipalROZUR principal({QStringLiteral("siga-tcmba")}, msg);
+    principal.show();
+    QAction* entrada = principal.acaoMenu(QStringLiteral("Acertar Envio das Contas Correntes"));
+    ASSERT_NE(entrada, nullptr);
+    ASSERT_TRUE(entrada->isEnabled());
+    bool viu = false;
+    QuandoModal("TfrmContaCorrentePI", [&](QWidget* w) {
+        auto* j = static_cast<TfrmContaCorrentePI*>(w);
+        viu = true;
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Acerta Conta Corrente para Exportar para o  SIGA"));
+        ASSERT_EQ(j->cboEnt()->count(), 4);
+        EXPECT_EQ(j->cboEnt()->itemText(0), QStringLiteral("00 - CONSOLIDADO"));
+        EXPECT_EQ(j->cboEnt()->itemText(3), QStringLiteral("03 - FUNDO MUNICIPAL DE SAUDE"));
+        ListaEditavel* l = j->acerto().lista();
+        EXPECT_EQ(l->linhas(), 3);
+        // Colunas: DATA primeiro; a data vazia em vermelho-claro.
+        EXPECT_EQ(l->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("DATA"));
+        EXPECT_EQ(l->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("ENTIDADE"));
+        EXPECT_EQ(j->delegado()->fundo(l->index(1, 0)), QColor(0xFF, 0x80, 0x80));
+        EXPECT_EQ(j->delegado()->fundo(l->index(0, 0)), QColor(0xDA, 0xDA, 0xC5));
+
+        j->cboEnt()->setCurrentIndex(3);
+        j->BitAplicar()->click();
+        EXPECT_EQ(l->linhas(), 2);
+
+        j->BitAlterar()->click();
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Data Inválida!"));
+        j->EvDateEdit1()->defineData(QDate(2013, 3, 1));
+        j->BitAlterar()->click();
+        j->btnOK()->click();
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Informações Salvas Com Sucesso!"));
+        EXPECT_EQ(DataConta(QStringLiteral("3001")), QStringLiteral("2013-03-01"));
+        EXPECT_EQ(DataConta(QStringLiteral("3002")), QStringLiteral("2013-03-01"));
+        EXPECT_EQ(DataConta(QStringLiteral("1001")), QStringLiteral("2013-01-01"));
+
+        // Editada na grade e abandonada com Voltar: nada gravado.
+        const QModelIndex i = l->index(0, 0);
+        j->wwDBGrid1()->setCurrentIndex(i);
+        j->wwDBGrid1()->edit(i);
+        auto* editor = j->wwDBGrid1()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("01/09/2013"));
+        j->btncancelar()->click();
+    });
+    entrada->trigger();
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(DataConta(QStringLiteral("3001")), QStringLiteral("2013-03-01"));
+}
+
+TEST(UtilitariosJanelas, ElencoContabilFiltraCorrigeESalvaPelaGrade)
+{
+    InstalacaoContas inst;
+    MensagensGravador msg;
+    TfrmContaContabilPI j(msg);
+    j.show();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Acerta Elenco Contábil para Exportar para o  SIGA"));
+    // Grade: DATA, CONTA, TITCO, D_C visíveis.
+    QStringList visiveis;
+    for (int c = 0; c < j.acerto().lista()->columnCount(); ++c)
+        if (!j.wwDBGrid1()->isColumnHidden(c))
+            visiveis << j.acerto().lista()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(visiveis, (QStringList{"DATA", "CONTA", "TITCO", "D_C"}));
+    EXPECT_EQ(j.acerto().filtro()->rowCount(), 3);
+
+    // Enter no campo da conta filtra; "Alterar Todas" só nas mostradas.
+    j.edConta()->setText(QStringLiteral("1111"));
+    QTest::keyClick(j.edConta(), Qt::Key_Return);
+    EXPECT_EQ(j.acerto().filtro()->rowCount(), 2);
+    j.EvDateEdit1()->defineData(QDate(2013, 4, 1));
+    j.BitAlterar()->click();
+
+    // Uma data digitada no editor da grade (na linha da conta 11112101) e Salvar com o editor aberto.
+    const QModelIndex i = j.acerto().filtro()->index(1, 0);
+    ASSERT_EQ(j.acerto().filtro()->data(j.acerto().filtro()->index(1, 1)).toString(), QStringLiteral("11112101"));
+    j.wwDBGrid1()->setCurrentIndex(i);
+    j.wwDBGrid1()->edit(i);
+    auto* editor = j.wwDBGrid1()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("01/05/2013"));
+    j.btnOK()->click();
+    EXPECT_EQ(msg.textos().last(), QStringLiteral("Informações Salvas Com Sucesso!"));
+    EXPECT_EQ(DatasElenco(), (QStringList{"111111=2013-04-01", "111121=2013-05-01", "211111=2013-01-15"}));
+
+    j.BitCorrigir()->click();
+    EXPECT_EQ(msg.textos().last(), QStringLiteral("Foi Corrigido as Datas Anteriores à 31/01/2013\r1 conta(s) alterada(s)."));
+    EXPECT_EQ(DatasElenco(), (QStringList{"111111=2013-04-01", "111121=2013-05-01", "211111=2013-01-01"}));
+    EXPECT_EQ(j.acerto().filtro()->rowCount(), 3);
+
+    j.spHelp()->click();
+    EXPECT_EQ(msg.itens.last().titulo, QStringLiteral("Arquivo de Ajuda"));
 }

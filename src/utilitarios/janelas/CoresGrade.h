@@ -27,3 +27,23 @@ inline constexpr unsigned int COR_REGISTRO_IMPAR = 12966618;
 inline constexpr unsigned int COR_REGISTRO_PAR = 16251385;
 inline constexpr unsigned int COR_SELECIONADA = 7124735;
 inline constexpr unsigned int COR_DATA_VAZIA = 8421631;
+
+// Grade editável dos acertos de data: as cores acima, datas como dd/mm/aaaa e, na coluna de
+// data, um editor com máscara em que o campo vazio (00/00/0000) apaga a data.
+class DelegadoGradeDatas : public DelegadoCoresGrade {
+    Q_OBJECT
+public:
+    DelegadoGradeDatas(int colunaData, QObject* pai = nullptr);
+
+    QString displayText(const QVariant& valor, const QLocale& local) const override;
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& i) const override;
+    // Passa para a lista o que está no editor aberto e o fecha (antes de salvar).
+    void confirmaEdicao();
+
+private:
+    int m_colunaData;
+    mutable QWidget* m_editor = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "utilitarios/janelas/JanelaDatasEnvio.h"
+
+#include "app/Ambiente.h"
+#include "app/EditData.h"
+#include "app/Icones.h"
+#include "db/Tdm.h"
+#include "funcoes/Erro.h"
+#include "siga/engine/Mensagens.h"
+#include "utilitarios/AcertoContas.h"
+#include "utilitarios/janelas/CoresGrade.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+JanelaDatasEnvio::JanelaDatasEnvio(Mensagens& mensagens, AcertoDatasEnvio& acerto, const QString& topicoAjuda,
+                                   QWidget* pai)
+    : QDialog(pai), m_msg(mensagens), m_acerto(acerto), m_topico(topicoAjuda)
+{
+}
+
+void JanelaDatasEnvio::monta(QWidget* topo, QAbstractItemModel* modelo, int colunaData)
+{
+    m_grade = new QTableView(this);
+    m_grade->setObjectName(QStringLiteral("wwDBGrid1"));
+    m_grade->setModel(modelo);
+    m_delegado = new DelegadoGradeDatas(colunaData, m_grade);
+    m_delegado->defineDestaque(
+        [](const QModelIndex& i) { return i.data(ListaEditavel::PapelCor).toInt() == 1; });
+    m_grade->setItemDelegate(m_delegado);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    m_grade->verticalHeader()->setVisible(false);
+    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+
+    auto* rotulo = new QLabel(QStringLiteral("Selecione a Referência que Deseja Importar no SIGA"), this);
+    m_data = new EditData(this);
+    m_data->setObjectName(QStringLiteral("EvDateEdit1"));
+    m_alterar = new QPushButton(QStringLiteral("Alterar Todas"), this);
+    m_alterar->setObjectName(QStringLiteral("BitAlterar"));
+    m_alterar->setAutoDefault(false);
+    auto* nota = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia que\n"
+                                           "Deseja que Conta seja Exportada para o SIGA."),
+                            this);
+    nota->setObjectName(QStringLiteral("lblNota"));
+    nota->setStyleSheet(QStringLiteral("color: #800000;"));
+    auto* painel = new QHBoxLayout;
+    auto* campo = new QVBoxLayout;
+    campo->addWidget(rotulo);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(m_data);
+    linha->addWidget(m_alterar);
+    linha->addStretch(1);
+    campo->addLayout(linha);
+    painel->addLayout(campo);
+    painel->addSpacing(16);
+    painel->addWidget(nota, 1);
+
+    m_ajuda = new QPushButton(IconeAjuda(), QString(), this);
+    m_ajuda->setObjectName(QStringLiteral("spHelp"));
+    m_ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+    m_ok = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&Salvar"), this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    m_voltar->setObjectName(QStringLiteral("btncancelar"));
+    for (QPushButton* b : {m_ajuda, m_ok, m_voltar})
+        b->setAutoDefault(false);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(m_ajuda);
+    botoes->addStretch(1);
+    botoes->addWidget(m_ok);
+    botoes->addWidget(m_voltar);
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 8);
+    l->addWidget(topo);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(10, 6, 10, 0);
+    corpo->addWidget(m_grade, 1);
+    corpo->addLayout(painel);
+    corpo->addLayout(botoes);
+    l->addLayout(corpo, 1);
+
+    connect(m_alterar, &QPushButton::clicked, this, &JanelaDatasEnvio::BitAlterarClick);
+    connect(m_ok, &QPushButton::clicked, this, &JanelaDatasEnvio::btnOKClick);
+    connect(m_voltar, &QPushButton::clicked, this, &JanelaDatasEnvio::reject);
+    connect(m_ajuda, &QPushButton::clicked, this, [this] { AbreAjuda(m_topico, m_msg); });
+}
+
+void JanelaDatasEnvio::larguraColuna(int coluna, int caracteres)
+{
+    m_grade->setColumnWidth(coluna, caracteres * m_grade->fontMetrics().averageCharWidth() + 14);
+}
+
+bool JanelaDatasEnvio::BitAlterarClick()
+{
+    m_delegado->confirmaEdicao();
+    if (!m_acerto.alteraTodas(m_data->data(), linhasMostradas(), m_msg)) {
+        m_data->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool JanelaDatasEnvio::btnOKClick()
+{
+    m_delegado->confirmaEdicao();
+    try {
+        return m_acerto.salva(Tdm::instancia().conexao(), m_msg);
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        return false;
+    }
+}
+
+void JanelaDatasEnvio::reject()
+{
+    if (m_delegado) {
+        // A célula em edição também é descartada.
+        m_grade->closePersistentEditor(m_grade->currentIndex());
+        m_delegado->confirmaEdicao();
+    }
+    m_acerto.descarta();
+    QDialog::reject();
+}
