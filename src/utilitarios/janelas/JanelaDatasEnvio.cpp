@@ -94,7 +94,10 @@ void JanelaDatasEnvio::monta(QWidget* topo, QAbstractItemModel* modelo, int colu
 
 void JanelaDatasEnvio::larguraColuna(int coluna, int caracteres)
 {
-    m_grade->setColumnWidth(coluna, caracteres * m_grade->fontMetrics().averageCharWidth() + 14);
+    // Nunca mais estreita que o título da coluna.
+    const QFontMetrics fm = m_grade->fontMetrics();
+    const QString titulo = m_grade->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+    m_grade->setColumnWidth(coluna, qMax(fm.horizontalAdvance(QString(caracteres, u'0')), fm.horizontalAdvance(titulo)) + 18);
 }
 
 bool JanelaDatasEnvio::BitAlterarClick()
