@@ -12,6 +12,7 @@
 #include "utilitarios/janelas/TfrmContaCorrentePI.h"
 #include "utilitarios/janelas/TfrmCosulta.h"
 #include "utilitarios/janelas/TfrmImportaXLS.h"
+#include "vora-demo/VoraDemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -320,4 +323,79 @@ TEST(UtilitariosJanelas, ElencoContabilFiltraCorrigeESalvaPelaGrade)
 
     j.spHelp()->click();
     EXPECT_EQ(msg.itens.last().titulo, QStringLiteral("Arquivo de Ajuda"));
+}
+
+// Na instalação de demonstração: a data posta pelos utilitários (conta corrente e ficha) faz
+// `siga-tcmba gerar` de abril escrever a conta no CONTACONT e a ficha no DOTACAO.
+TEST(UtilitariosJanelas, DemonstracaoDataDosUtilitariosMudaOMesDoEnvio)
+{
+    QTemporaryDir tmp;
+    OpcoesDemo opcoes;
+    opcoes.pasta = tmp.filePath(QStringLiteral("demo"));
+    const ResumoDemo demo = CriaInstalacaoDemo(opcoes);
+    // VORA_DIR da demonstração enquanto o teste roda (restaurado mesmo numa falha).
+    struct Restaura {
+        bool tinha = qEnvironmentVariableIsSet("VORA_DIR");
+        QByteArray anterior = qgetenv("VORA_DIR");
+        ~Restaura()
+        {
+            Tdm::instancia().fecha();
+            if (tinha)
+                qputenv("VORA_DIR", anterior);
+            else
+                qunsetenv("VORA_DIR");
+            Tdm::instancia().usaBanco(QString());
+        }
+    } restaura;
+    qputenv("VORA_DIR", QFile::encodeName(demo.pasta));
+    Tdm::instancia().usaBanco(QString());
+
+    const auto abril = [&](const QString& pasta) {
+        Tdm::instancia().fecha();  // o motor embutido é exclusivo por processo
+        QProcess cli;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert(QStringLiteral("VORA_DIR"), demo.pasta);
+        cli.setProcessEnvironment(amb);
+        cli.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"),
+                  {QStringLiteral("gerar"), QStringLiteral("--mes"), QStringLiteral("04"), QStringLiteral("--arquivos"),
+                   QStringLiteral("CONTACONT,DOTACAO"), QStringLiteral("--pasta"), tmp.filePath(pasta)});
+        EXPECT_TRUE(cli.waitForFinished(120000));
+        EXPECT_LE(cli.exitCode(), 1) << cli.readAllStandardError().toStdString();
+        QStringList detalhes;
+        for (const QString& nome : {QStringLiteral("ContaCont.txt"), QStringLiteral("Dotacao.txt")}) {
+            QFile f(QDir(tmp.filePath(pasta)).filePath(nome));
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& l : f.readAll().split('\n'))
+                    if (l.startsWith('1'))
+                        detalhes << nome + u':' + QString::fromLatin1(l.trimmed());
+        }
+        return detalhes;
+    };
+    EXPECT_EQ(abril(QStringLiteral("antes")), QStringList());
+
+    MensagensGravador msg;
+    {
+        TfrmContaCorrentePI j(msg);
+        j.show();
+        ListaEditavel* l = j.acerto().lista();
+        const int linha = l->procura(QStringLiteral("CONTA"), QStringLiteral("23456-7"));
+        ASSERT_GE(linha, 0);
+        ASSERT_TRUE(l->setData(l->index(linha, l->coluna(QStringLiteral("DT_INSERIR"))), QDate(2013, 4, 1), Qt::EditRole));
+        j.btnOK()->click();
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Informações Salvas Com Sucesso!"));
+    }
+    {
+        TfrmAcerto j(msg);
+        j.show();
+        const auto& ficha = j.grupo(CadastroAcerto::Ficha);
+        ficha.edit->setText(QStringLiteral("3"));
+        ficha.referencia->setEditText(QStringLiteral("04.2013"));
+        ficha.executar->click();
+        EXPECT_EQ(msg.textos().last(), QStringLiteral("Operação Efetuada Com Sucesso!"));
+    }
+    const QStringList depois = abril(QStringLiteral("depois"));
+    ASSERT_EQ(depois.size(), 2) << depois.join(u'\n').toStdString();
+    EXPECT_TRUE(depois[0].startsWith(QStringLiteral("ContaCont.txt:")) && depois[0].contains(QStringLiteral("23456")))
+        << depois[0].toStdString();
+    EXPECT_TRUE(depois[1].startsWith(QStringLiteral("Dotacao.txt:"))) << depois[1].toStdString();
 }
