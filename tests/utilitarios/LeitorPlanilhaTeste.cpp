@@ -83,6 +83,7 @@ TEST(LeitorPlanilha, ArquivosIlegiveisNomeiamOArquivo)
         {Planilhas("corrompida.xlsx"), "corrompido"},
         {Planilhas("texto.xls"), "não é uma planilha do Excel"},
         {Planilhas("documento.docx.xlsx"), "não é uma pasta de trabalho do Excel"},
+        {Planilhas("protegida.xlsx"), "protegido por senha"},
         {Planilhas("nao_existe.xls"), "não foi encontrado"},
         {vazio, "vazio"},
     };

@@ -133,3 +133,12 @@ dados[pos] ^= 0x55
 open('corrompida.xlsx', 'wb').write(bytes(dados))
 open('texto.xls', 'wb').write('CODIGO;DESCRICAO;TIPO\r\n1112;Impostos;S\r\n'.encode('cp1252'))
 xlsx('documento.docx.xlsx', [('[Content_Types].xml', CT), ('word/document.xml', '<w:document/>')])
+
+# Protegido por senha: o Excel guarda o .xlsx cifrado num documento OLE com o fluxo
+# "EncryptedPackage". Aqui, o fluxo "Workbook" do .xls renomeado (nome em UTF-16 e tamanho).
+dados = bytearray(open('lacuna_linha5.xls', 'rb').read())
+pos = dados.find('Workbook'.encode('utf-16-le'))
+nome = 'EncryptedPackage'.encode('utf-16-le') + b'\0\0'
+dados[pos:pos + len(nome)] = nome
+dados[pos + 64:pos + 66] = len(nome).to_bytes(2, 'little')
+open('protegida.xlsx', 'wb').write(bytes(dados))
