@@ -18,8 +18,6 @@ QString TipoProjetoAtividade(const QString& projativ) {
     return limpo.at(0) == u'0' ? QStringLiteral("3") : limpo.left(1);
 }
 
-}  // namespace
-
 QString TipoAlteracao(const QString& ie, bool dotacaoNaoZero, double valor) {
     // O sinal só aparece aqui: o valor vai sem sinal.
     if (ie == QLatin1String("1")) {
@@ -34,6 +32,8 @@ QString TipoAlteracao(const QString& ie, bool dotacaoNaoZero, double valor) {
         return valor > 0 ? QStringLiteral("20") : QStringLiteral("19");
     return QString();
 }
+
+}  // namespace
 
 void GeraAltOrc(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   C.PROJATIV, B.IE, B.DECRETO, C.UNIDADE, C.CATEC, C.FONCODIGO, C.FUNCAO,"

@@ -11,8 +11,6 @@ QString Periodo(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.tex
 const QString TIPO_CONVIDADOS = QStringLiteral("LICITACOES CONVIDADOS");
 const QString ERRO_DOCUMENTO = QStringLiteral("CPF/CNPJ INVALIDO");
 
-}  // namespace
-
 QString CodigoModalidade(const QString& modlic) {
     // Comparação exata: um código fora da tabela fica sem modalidade (brancos), nunca com a
     // da linha anterior.
@@ -41,6 +39,8 @@ QString SituacaoCotacao(double subem, double vaun1) {
     if (vaun1 == 0) return QStringLiteral("6");  // item não cotado
     return QStringLiteral("2");
 }
+
+}  // namespace
 
 void GeraLicitaca(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   A.proclic as NUMLIC, A.MODLIC, A.DISCR7,A.DTPUB, A.NROPUBL, A.DISCR, A.NUMPRO,"

@@ -3,8 +3,6 @@
 // PARTLIC.TXT e COTACAO.TXT. Nenhuma consulta filtra pela entidade: todo processo do banco do
 // exercício sai sob a unidade gestora da geração. CONVLIC e PARTLIC registram fornecedores com
 // CPF/CNPJ inválido.
-#include <QString>
-
 class Geracao;
 
 void GeraLicitaca(Geracao& g);
@@ -13,8 +11,3 @@ void GeraPubLic(Geracao& g);
 void GeraItemLic(Geracao& g);
 void GeraPartLic(Geracao& g);
 void GeraCotacao(Geracao& g);
-
-// Códigos das linhas, expostos para os testes.
-QString CodigoModalidade(const QString& modlic);   // vazio quando MODLIC não está na tabela
-QString CodigoCriterio(const QString& discr7);     // vazio quando DISCR7 não está na tabela
-QString SituacaoCotacao(double subem, double vaun1);
