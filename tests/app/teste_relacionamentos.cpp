@@ -488,3 +488,31 @@ TEST_F(Janelas, ReceitaOrcamentariaEntidadeF2ClassificacaoEMarcacao)
     j.btncancelar()->click();
     EXPECT_EQ(noBanco("SELECT COD_TCE AS V FROM RECDIS WHERE FICHA = 1"), "11120200");
 }
+
+TEST_F(Janelas, BotoesDeAjudaAbremOsSeusTopicos)
+{
+    // VORA9.chm na instalação e um kchmviewer falso no PATH que anota os argumentos.
+    QFile chm(inst->pasta() + "VORA9.chm");
+    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    const QString bin = inst->pasta() + "bin";
+    const QString saida = inst->pasta() + "argumentos.txt";
+    ASSERT_TRUE(QFile::rename(CriaScriptArgumentos(bin, saida), bin + "/kchmviewer"));
+    const QByteArray pathAnterior = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ":" + pathAnterior);
+    const auto topico = [&](QPushButton* ajuda) {
+        QFile::remove(saida);
+        ajuda->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(saida).size() > 0; }, 10000));
+        QFile f(saida);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n').value(1) : QString();
+    };
+    TFPlanoContas p(msg);
+    EXPECT_EQ(p.botaoAjuda()->toolTip(), "Abrir Arquivo de Ajuda");
+    EXPECT_EQ(topico(p.botaoAjuda()), "/IDH_Topic2110.htm");
+    TFFonte f(msg);
+    EXPECT_EQ(f.botaoAjuda()->toolTip(), "Abrir Arquivo de Ajuda");
+    EXPECT_EQ(topico(f.botaoAjuda()), "/IDH_Topic2100.htm");
+    qputenv("PATH", pathAnterior);
+    EXPECT_TRUE(msg.itens.isEmpty());
+}
