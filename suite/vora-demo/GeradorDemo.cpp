@@ -34,6 +34,7 @@ void GeradorDemo::gera()
     geraObras();
     geraPatrimonio();
     geraFrota();
+    geraCasosExecucaoDeMarco();
 }
 
 QVector<ContagemTabela> GeradorDemo::contagens() const
