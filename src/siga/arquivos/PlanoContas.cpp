@@ -5,8 +5,6 @@
 
 namespace {
 
-const int SEQ_CONTACONT = 2;  // número do arquivo no log de erros
-
 // As subcontas bancárias cuja conta contábil tem o primeiro lançamento no mês, ou que foram
 // cadastradas no mês; mais as contas analíticas com o primeiro lançamento no mês.
 QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal) {
@@ -71,7 +69,7 @@ void GeraContaCont(Geracao& g) {
     const bool temElenco = ExisteTabelaTCE(ARQ_PLANO_CONTAS);
     const QString mesReferencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm
     TabelaTCE* elenco = nullptr;  // carregado na primeira conta com sequência numérica
-    GeraPorConsulta(g, QStringLiteral("ContaCont.txt"), SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal), {},
+    GeraPorConsulta(g, SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal), {},
         [&](Consulta& q) {
             const QString balco = q.texto("BALCO");
             const QString banco = q.texto("BANCO");
@@ -111,7 +109,7 @@ void GeraContaCont(Geracao& g) {
             g.grava(r);                                                 // 17 número do registro
 
             if (!temSeq)
-                g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTÁBIL"), q.texto("CONTA"),
+                g.RegistraErro(QStringLiteral("CONTA CONTÁBIL"), q.texto("CONTA"),
                                QStringLiteral("INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO"),
                                QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - "
                                               "\"RELACIONAMENTO DO PLANO DE CONTAS\""));
@@ -119,10 +117,10 @@ void GeraContaCont(Geracao& g) {
                 const QString chave = balco + QLatin1Char('-') + q.texto("CONTA");
                 const QString solucao = QStringLiteral("INFORME NO MODULO CONTAS MENU \"CONTA CORRENTE\" - \"MANUTENCAOO\", ORCAMENTARIO");
                 if (TextoEmBranco(q.texto("AGENCIA")))
-                    g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
+                    g.RegistraErro(QStringLiteral("CONTA CONTABIL"), chave,
                                    QStringLiteral("INFORMAÇÃO DE AGENCIA INVÁLIDO"), solucao);
                 if (TextoEmBranco(q.texto("CONTA")))
-                    g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
+                    g.RegistraErro(QStringLiteral("CONTA CONTABIL"), chave,
                                    QStringLiteral("INFORMAÇÃO DE CONTA INVÁLIDO"), solucao);
             }
         });
