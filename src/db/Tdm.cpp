@@ -84,6 +84,9 @@ QString MotivoStatus(const ISC_STATUS* status)
     else if (permissao) motivo = QStringLiteral("permissão negada");
     else if (arquivoAusente) motivo = QStringLiteral("o arquivo não existe");
     const QString motor = linhas.join(QStringLiteral(" / "));
+    // Arquivo vazio ou cortado: o motor só diz que leu menos que o esperado.
+    if (motivo.isEmpty() && motor.contains(QStringLiteral("size is less than expected")))
+        motivo = QStringLiteral("o arquivo não é um banco de dados Firebird (vazio ou incompleto)");
     if (motivo.isEmpty()) return motor.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motor;
     return motor.isEmpty() ? motivo : motivo + QStringLiteral(" (") + motor + QChar(u')');
 }

@@ -30,6 +30,6 @@ void RegistraEstouros(Geracao& g, const Registro& r) {
         const QString solucao = QStringLiteral("Confira o valor no cadastro de origem: o leiaute do TCM aceita no "
                                                "máximo %1 dígitos neste campo.")
                                     .arg(e.largura);
-        g.RegistraErro(0, tipo, id, erro, solucao);
+        g.RegistraErro(tipo, id, erro, solucao);
     }
 }

@@ -132,9 +132,9 @@ void Geracao::GravaCabecalho() {
 void Geracao::grava(const Registro& r) {
     const QString linha =
         r.texto() + PreencheDireita(10, NumeroAlinhado(QString::number(ContadorRegistros + 1), 10));
-    ++ContadorRegistros;
     // Confere os bytes que foram para o arquivo, não os caracteres montados.
     ConfereTamanhoGravado(*this, m_arquivo.gravaLinha(linha), TamanhoDetalhe, QStringLiteral("Registro"));
+    ++ContadorRegistros;
     if (!r.estouros().isEmpty()) RegistraEstouros(*this, r);
 }
 
