@@ -491,3 +491,20 @@ TEST_F(LinhaComando, QuebrasDeLinhaNuncaChegamAosArquivos) {
             << r.saida.toStdString();
     }
 }
+
+// A janela (sem argumentos) termina em ordem com SIGTERM, com o código 143; antes ignorava.
+TEST_F(LinhaComando, JanelaFechaComSigterm) {
+    QProcess p;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("QT_QPA_PLATFORM", "offscreen");
+    amb.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(amb);
+    p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().constData();  // a janela ficou aberta
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(20000)) << "a janela ignorou o SIGTERM";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 143);
+}
