@@ -45,7 +45,7 @@ QString CompetenciaReferencia(const Geracao& g) { return g.DataFinal.mid(7, 4) +
 
 // Número de lançamento, transferência ou cheque maior que o campo: os últimos dígitos
 // distinguem números seguidos (os primeiros juntariam cheques diferentes num só); o corte vai
-// para o log, para o contador conferir.
+// para o log, para o contador conferir (uma entrada por número: o log não repete tipo e chave).
 QString Identificador(Geracao& g, const QString& valor, int largura, const QString& tipo, const QString& id,
                       const QString& campo) {
     bool cortado = false;
@@ -202,7 +202,6 @@ void GeraMovBancaria(Geracao& g) {
         [&](Consulta& q) {
             const QDate data = q.data("DTLAN");
             const QString transferencia = q.texto("NTRANSF");
-            const QString tipo = QStringLiteral("TRANSFERENCIA BANCARIA");
             Registro r;                                                  //  1 tipo "1"
             r.x(4, g.Exercicio)                                          //  2 exercício
              .n(4, g.UnidadeGestora)                                     //  3 unidade gestora
@@ -213,10 +212,10 @@ void GeraMovBancaria(Geracao& g) {
              .x(100, LimpaTexto(q.texto("NOME")))                        //  8 histórico
              .d8(data)                                                   //  9 data
              .v16(q.numero("VALOR"))                                     // 10 valor
-             .n(8, Identificador(g, transferencia, 8, tipo, transferencia,
+             .n(8, Identificador(g, transferencia, 8, QStringLiteral("TRANSFERENCIA BANCARIA"), transferencia,
                                  QStringLiteral("TRANSFERÊNCIA")))       // 11 número da transferência
              .n(1, q.texto("TIPO"))                                      // 12 tipo de documento
-             .n(8, Identificador(g, q.texto("CHEQUE"), 8, tipo, transferencia,
+             .n(8, Identificador(g, q.texto("CHEQUE"), 8, QStringLiteral("CHEQUE DA TRANSFERENCIA"), transferencia,
                                  QStringLiteral("CHEQUE OU DOCUMENTO"))); // 13 cheque ou documento
             g.grava(r);                                                  // 14 número do registro
         });
