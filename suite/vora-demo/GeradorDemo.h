@@ -81,6 +81,9 @@ private:
     void geraPatrimonio();
     void geraFrota();
 
+    // Casos dos contratos, da tesouraria e dos restos (GeradorCasosContratosSaldos.cpp)
+    void geraCasosContratosSaldos();
+
     // Passos de execução compartilhados
     struct Empenho {
         int pkemp = 0;

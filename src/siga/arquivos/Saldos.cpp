@@ -54,8 +54,8 @@ QString Identificador(Geracao& g, const QString& valor, int largura, const QStri
         g.RegistraErro(tipo, id,
                        QStringLiteral("%1 %2 COM MAIS DE %3 DÍGITOS: GRAVADO COMO %4")
                            .arg(campo, SoNumeros(valor)).arg(largura).arg(r),
-                       QStringLiteral("O leiaute do TCM aceita no máximo %1 dígitos neste campo: confira o número "
-                                      "no cadastro.")
+                       QStringLiteral("CONFIRA O NÚMERO NO CADASTRO: O LEIAUTE DO TCM ACEITA NO MÁXIMO %1 DÍGITOS "
+                                      "NESTE CAMPO")
                            .arg(largura));
     return r;
 }
