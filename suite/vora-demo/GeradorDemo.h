@@ -81,6 +81,9 @@ private:
     void geraPatrimonio();
     void geraFrota();
 
+    // Casos de março das licitações, alterações orçamentárias e receita
+    void geraCasosMensais();
+
     // Casos dos contratos, da tesouraria e dos restos (GeradorCasosContratosSaldos.cpp)
     void geraCasosContratosSaldos();
 
