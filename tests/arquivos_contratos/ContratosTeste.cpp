@@ -107,6 +107,7 @@ QString Aditivo(const QString& contrato, const QString& data, const QString& enc
 TEST_F(Aditivos, LancadosNoMesDeContratoComEmpenhoDaUnidade) {
     contrato("CT 1/2012", 1, QDate(2012, 6, 1), "2", 1, 1.0, QVariant(), QDate(2012, 6, 2));
     empenho(1, 10, "CT 1/2012");
+    empenho(4, 11, "CT 1/2012");  // outra unidade orçamentária: cada aditivo sai duas vezes
     contrato("CT 2/2012", 1, QDate(2012, 6, 1), "2", 1, 1.0);  // sem empenho
     contrato("CT 3/2012", 1, QDate(2012, 6, 1), "2", 1, 1.0);  // empenho de outra unidade
     empenho(2, 12, "CT 3/2012");
@@ -116,9 +117,9 @@ TEST_F(Aditivos, LancadosNoMesDeContratoComEmpenhoDaUnidade) {
     aditivo(4, "CT 2/2012", QDate(2013, 3, 10), 1.0);
     aditivo(5, "CT 3/2012", QDate(2013, 3, 10), 1.0);
     gera("ADCONT.TXT");
-    confereArquivoSemOrdem("AdCont.txt",
-                           {Aditivo("CT 1/2012", Data(1, 3), Data(31, 12), Data(2, 6, 2012), Valor(9999), "201303"),
-                            Aditivo("CT 1/2012", Data(31, 3), "", Data(2, 6, 2012), Valor(0), "201303")});
+    const QString a = Aditivo("CT 1/2012", Data(1, 3), Data(31, 12), Data(2, 6, 2012), Valor(9999), "201303");
+    const QString b = Aditivo("CT 1/2012", Data(31, 3), "", Data(2, 6, 2012), Valor(0), "201303");
+    confereArquivoSemOrdem("AdCont.txt", {a, a, b, b});
     EXPECT_EQ(status("AdCont.txt"), "1");
 }
 

@@ -107,6 +107,7 @@ protected:
             executa("INSERT INTO CADOBRAMEDICAO (NUMOBRA, NUMMED, DTINI, DTFIM, DTMED, VALOR, NOTA, DTNOTA, NUMFISCAL1, "
                     "NUMFISCAL2, CPF, NOME) VALUES (:N, '1', '2013-04-01', '2013-04-30', '2013-04-30', 85000.5, "
                     "'NF-221', NULL, 'F-01', NULL, '123.456.789-09', 'José Lima')", {{":N", numero}});
+            executa("INSERT INTO CADOBRAMEDICAO (NUMOBRA, NUMMED, VALOR) VALUES (:N, '2', NULL)", {{":N", numero}});
             executa("INSERT INTO CONTRATOS (CODIGO, EMPRESA, NUMOBRA) VALUES (:C, 1, :N)",
                     {{":C", QString("CT ") + numero}, {":N", numero}});
         }
@@ -120,10 +121,13 @@ TEST_F(FilhosDaObra, FiscaisMedicoesEContratosPelaDataDaObra) {
     confereArquivoNumerado("ObraFis.txt", {"1" + QString(" 123") + Esq("0012013", 10) + Brancos(16) + Esq("F01", 10) +
                                            "201303" + Data(1, 4) + Brancos(8)});
     // A medição de abril da obra de março sai em março; CPF com os 11 dígitos.
-    confereArquivoNumerado("Obramed.txt",
+    confereArquivoSemOrdem("Obramed.txt",
                            {"1" + QString(" 123") + Esq("0012013", 10) + Esq("1", 10) + "201303" + Data(1, 4) +
                             Data(30, 4) + Data(30, 4) + Valor(8500050) + Esq("NF221", 20) + Brancos(8) + Esq("F01", 10) +
-                            Brancos(10) + "12345678909" + Esq("JOSE LIMA", 100)});
+                            Brancos(10) + "12345678909" + Esq("JOSE LIMA", 100),
+                            // medição sem valor nem datas
+                            "1" + QString(" 123") + Esq("0012013", 10) + Esq("2", 10) + "201303" + Brancos(24) +
+                                Valor(0) + Brancos(20) + Brancos(8) + Brancos(20) + Brancos(11) + Brancos(100)});
     confereArquivoNumerado("ObraContrato.txt",
                            {"1" + QString(" 123") + Esq("0012013", 10) + Esq("CT 0012013", 16) + "201303"});
 }
