@@ -42,7 +42,7 @@ void GeradorDemo::geraCasosContratosSaldos()
 
     // Resto de 2012 do transporte escolar numa ficha com a classificação preenchida,
     // anulado em parte em março.
-    const int ficha = 9006;
+    const int ficha = 9011;  // longe das fichas extraorçamentárias dos outros casos
     tabela(QStringLiteral("DESDIS"))
         .insere({ficha, 1, QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("020301"),
                  QStringLiteral("12"), QStringLiteral("361"), QStringLiteral("0003"), QVariant(), QVariant(),

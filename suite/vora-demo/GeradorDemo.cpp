@@ -35,6 +35,7 @@ void GeradorDemo::gera()
     geraPatrimonio();
     geraFrota();
     geraCasosMensais();
+    geraCasosExecucaoDeMarco();
     geraCasosContratosSaldos();
 }
 

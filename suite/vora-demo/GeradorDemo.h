@@ -73,6 +73,7 @@ private:
     void geraCasosDeMarco();
     void geraArrecadacao();
     void geraTransferencias();
+    void geraCasosExecucaoDeMarco();  // GeradorCasosExecucao.cpp
 
     // Diversos
     void geraLicitacoes();

@@ -6,9 +6,13 @@
 #include "siga/arquivos/Convenios.h"
 #include "siga/arquivos/Cronogramas.h"
 #include "siga/arquivos/DiretrizesLDO.h"
+#include "siga/arquivos/DocumentosPagamento.h"
+#include "siga/arquivos/Empenhos.h"
 #include "siga/arquivos/EstruturaOrcamentaria.h"
 #include "siga/arquivos/Licitacoes.h"
+#include "siga/arquivos/MovimentoContabil.h"
 #include "siga/arquivos/Obras.h"
+#include "siga/arquivos/Pagamentos.h"
 #include "siga/arquivos/PatrimonioFrota.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/arquivos/PlanoPPA.h"
@@ -75,21 +79,21 @@ const Linha TABELA[] = {
     {"ALTORC.TXT", "AltOrc.txt", "MEN", "Informes Mensais/Alterações Orçamentárias", GeraAltOrc, 237, true, 0},
     {"RECLANC2.TXT", "RecLanc2.txt", "MEN", "Informes Mensais/Receita Arrecadada2", GeraRecLanc2, 215, true, 0},
     {"APREVREC.TXT", "APrevRec.txt", "MEN", "Informes Mensais/Atualizar Previsão de Receita", GeraAPrevRec, 50, true, 0},
-    {"MOVCONTA.TXT", "MovConta.txt", "MEN", "Informes Mensais/Movimento Contábil", nullptr, 92, true, 0},
-    {"CONCILIA.TXT", "Concilia.txt", "MEN", "Informes Mensais/Conciliação Bancária", nullptr, 202, true, 0},
-    {"EMPENHO.TXT", "Empenho.txt", "MEN", "Informes Mensais/Empenhos", nullptr, 500, true, 40},
-    {"MOVEMP.TXT", "MovEmp.txt", "MEN", "Informes Mensais/Empenhos/Movimentação", nullptr, 317, true, 0},
+    {"MOVCONTA.TXT", "MovConta.txt", "MEN", "Informes Mensais/Movimento Contábil", GeraMovConta, 92, true, 0},
+    {"CONCILIA.TXT", "Concilia.txt", "MEN", "Informes Mensais/Conciliação Bancária", GeraConcilia, 202, true, 0},
+    {"EMPENHO.TXT", "Empenho.txt", "MEN", "Informes Mensais/Empenhos", GeraEmpenho, 500, true, 40},
+    {"MOVEMP.TXT", "MovEmp.txt", "MEN", "Informes Mensais/Empenhos/Movimentação", GeraMovEmp, 317, true, 0},
     {"SUBEMPENHO.TXT", "Subempenho.txt", "MEN", "Informes Mensais/Empenhos/Subempenhos", nullptr, 0, true, 0},  // sem fonte de dados
     {"ESTOREMP.TXT", "EstorEmp.txt", "MEN", "Informes Mensais/Empenhos/Anulações", nullptr, 0, true, 0},  // sem fonte de dados
-    {"LIQEMP.TXT", "LiqEmp.txt", "MEN", "Informes Mensais/Empenhos/Liquidações", nullptr, 77, true, 0},
-    {"PAGEMP2.TXT", "PagEmp2.txt", "MEN", "Informes Mensais/Empenhos/Pagamentos2", nullptr, 141, true, 0},
-    {"RETENCAO.TXT", "Retencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", nullptr, 115, true, 0},
-    {"PAGRETENCAO.TXT", "PagRetencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", nullptr, 288, true, 0},
+    {"LIQEMP.TXT", "LiqEmp.txt", "MEN", "Informes Mensais/Empenhos/Liquidações", GeraLiqEmp, 77, true, 0},
+    {"PAGEMP2.TXT", "PagEmp2.txt", "MEN", "Informes Mensais/Empenhos/Pagamentos2", GeraPagEmp2, 141, true, 0},
+    {"RETENCAO.TXT", "Retencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", GeraRetencao, 115, true, 0},
+    {"PAGRETENCAO.TXT", "PagRetencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", GeraPagRetencao, 288, true, 0},
     // Na lista de seleção: sem ela os pagamentos das contas 3237, que PagRetencao deixa de
     // fora, não iriam para arquivo nenhum.
-    {"PAGEXTRAORC.TXT", "PagExtraorc.txt", "MEN", "Informes Mensais/Pagamentos Extra-Orçamentário", nullptr, 443, true, 0},
-    {"NOTAFISC.TXT", "NotaFisc.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Notas Fiscais", nullptr, 302, true, 49},
-    {"FOLHAPGT.TXT", "FolhaPgt.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Folhas de Pagamento", nullptr, 203, true, 0},
+    {"PAGEXTRAORC.TXT", "PagExtraorc.txt", "MEN", "Informes Mensais/Pagamentos Extra-Orçamentário", GeraPagExtraorc, 443, true, 0},
+    {"NOTAFISC.TXT", "NotaFisc.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Notas Fiscais", GeraNotaFisc, 302, true, 49},
+    {"FOLHAPGT.TXT", "FolhaPgt.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Folhas de Pagamento", GeraFolhaPgt, 203, true, 0},
     {"DIARIA.TXT", "Diaria.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Diárias", nullptr, 0, true, 0},  // sem fonte de dados
     {"DOCDIVER.TXT", "DocDiver.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Diversos", nullptr, 0, true, 0},  // sem fonte de dados
     {"PROCESSO.TXT", "Processo.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Processos", nullptr, 0, true, 0},  // sem fonte de dados
