@@ -89,6 +89,14 @@ TEST_F(Obras, FiscaisDoBancoInteiro) {
     EXPECT_EQ(detalhes("Fiscal.txt").size(), 2);
 }
 
+TEST_F(Obras, QuebraDeLinhaNumTextoSoLimpoViraBranco) {
+    // LimpaTexto tira o CR e deixa o LF; no registro ele vira branco e a linha fica inteira.
+    executa("INSERT INTO CADFISCAL (CODIGO, NOME) VALUES ('F001', :N)", {{":N", "Roberto\r\nLima"}});
+    gera("FISCAL.TXT");
+    confereArquivoNumerado("Fiscal.txt",
+                           {"1" + QString(" 123") + Esq("F001", 10) + Esq("ROBERTO LIMA", 50) + Brancos(16) + Brancos(20)});
+}
+
 TEST_F(Obras, SemFiscalNenhumaInformacao) {
     gera("FISCAL.TXT");
     EXPECT_EQ(status("Fiscal.txt"), "3");

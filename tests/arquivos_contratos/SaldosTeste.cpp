@@ -192,6 +192,18 @@ TEST_F(Combustivel, SomaDoMesPorVeiculoECodigos) {
                             Consumo("EEE-0005", "", "0000100", Valor(100)), Consumo("FFF-0006", "", "0000100", Valor(100))});
 }
 
+TEST_F(Combustivel, ConsumoMaiorQueOCampoVaiParaOLog) {
+    // 123.456,78 litros não cabem nos 7 dígitos: o campo fica como o leiaute manda (os últimos
+    // dígitos) e o registro vai para o log do arquivo.
+    item(1, "AAA-0001", 123456.78, 1.0);
+    gera("COMBUSTIVEL.TXT");
+    confereArquivoNumerado("Combustivel.txt", {Consumo("AAA-0001", "1", "2345678", Valor(100))});
+    const QStringList log = entradasLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains("|COMBUSTIVEL.TXT|REGISTRO 2 POSICAO 23|")) << log[0].toStdString();
+    EXPECT_EQ(status("Combustivel.txt"), "2");
+}
+
 TEST(Combustiveis, TabelaDoConsumo) {
     const std::pair<const char*, const char*> casos[] = {{"G", "01"}, {"A", "02"}, {"D", "03"}, {"F", "05"},
                                                          {"X", ""},   {"", ""},    {"g", ""},   {"E", ""}};
