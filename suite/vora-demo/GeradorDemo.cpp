@@ -36,6 +36,7 @@ void GeradorDemo::gera()
     geraFrota();
     geraCasosMensais();
     geraCasosExecucaoDeMarco();
+    geraCasosContratosSaldos();
 }
 
 QVector<ContagemTabela> GeradorDemo::contagens() const

@@ -85,6 +85,9 @@ private:
     // Casos de março das licitações, alterações orçamentárias e receita
     void geraCasosMensais();
 
+    // Casos dos contratos, da tesouraria e dos restos (GeradorCasosContratosSaldos.cpp)
+    void geraCasosContratosSaldos();
+
     // Passos de execução compartilhados
     struct Empenho {
         int pkemp = 0;

@@ -281,5 +281,6 @@ QString TextoResumo(const ResumoDemo& r)
            "  ligado a um título (EspRec); natureza de despesa fora da tabela do TCM (EspDesp); LDO sem\n"
            "  data de envio (Processo_LDO); fornecedores com CNPJ inválido e sem CPF/CNPJ, contrato e\n"
            "  licitação inexistentes (Empenho, ConvLic, PartLic); nota fiscal sem valor (NotaFisc).\n");
+    t += T("  número de documento de transferência maior que o campo (MovBancaria).\n");
     return t;
 }
