@@ -20,13 +20,17 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
+# A demonstração só precisa do programa e do vora-demo.
+demo: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target siga-tcmba vora-demo
 	@bash scripts/demo.sh $(BUILD_DIR) $(DEMO_DIR)
 
-screenshots: build
+screenshots: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vora-demo siga-capturas
 	@bash scripts/screenshots.sh $(BUILD_DIR)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/bench.sh $(BUILD_DIR)
 
 clean:
