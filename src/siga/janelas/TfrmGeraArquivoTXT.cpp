@@ -814,6 +814,15 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
         m_btnImprimir->setVisible(true);
         m_btnGerar->setEnabled(true);
         break;
+    case ResultadoExecucao::Cancelada:
+        // As barras ficam onde a geração parou (não "97 de 97"); o log mostra o que houve até ali.
+        preencheLog();
+        mostraAba(m_abaLog, m_grdErros->rowCount() > 0);
+        m_btnImprimir->setEnabled(m_grdErros->rowCount() > 0);
+        m_btnImprimir->setVisible(m_grdErros->rowCount() > 0);
+        m_btnGerar->setEnabled(true);
+        m_btnParar->setText(QStringLiteral("Fechar"));
+        return;
     case ResultadoExecucao::Sucesso:
         preencheLog();
         m_paginas->setCurrentWidget(m_abaGeracao);
