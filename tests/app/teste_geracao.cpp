@@ -7,6 +7,7 @@
 #include "relacionamentos/janelas/TFrmPesquisaEmpresa.h"
 #include "siga/engine/Mensagens.h"
 #include "siga/engine/Parametros.h"
+#include "siga/engine/Relogio.h"
 #include "siga/janelas/TFrmErros.h"
 #include "siga/janelas/TfrmGeraArquivoTXT.h"
 #include "utilitarios/CaminhoEditor.h"
@@ -135,8 +136,8 @@ TEST_F(GeracaoJanela, AbreComOsCamposSalvosESemAsAbasOcultas)
     // As datas só são calculadas quando o mês muda ou uma geração começa.
     EXPECT_TRUE(j.dataInicial().isEmpty());
 
-    // Todos os nomes da lista começam marcados, em quatro colunas.
-    EXPECT_EQ(j.lstSelecao()->columnCount(), 4);
+    // Todos os nomes da lista começam marcados, em seis colunas.
+    EXPECT_EQ(j.lstSelecao()->columnCount(), 6);
     for (const char* nome : {"ADCONT.TXT", "CARGO.TXT", "MOVBANCARIA.TXT", "UNIDORCA.TXT"})
         EXPECT_TRUE(j.arquivoMarcado(QString::fromLatin1(nome))) << nome;
     for (const char* g : {"BAS", "PRO", "ORC", "MEN"})
@@ -198,7 +199,8 @@ TEST_F(GeracaoJanela, GeracaoComErrosMostraLinhasCoresEOLog)
     EXPECT_EQ(fonte->text(0), QStringLiteral("Fonte.txt"));
     EXPECT_EQ(fonte->text(1), QStringLiteral("Orçamento/Fontes de Recurso"));
     EXPECT_EQ(fonte->text(2), QStringLiteral("4"));  // cabeçalho, duas fontes, rodapé
-    EXPECT_EQ(fonte->text(3), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // A data da lista vem do relógio da geração (SOURCE_DATE_EPOCH quando definido).
+    EXPECT_EQ(fonte->text(3), AgoraGeracao().date().toString(QStringLiteral("dd/MM/yyyy")));
     // 164 + 2 x 109 + 13 = 395 bytes = 0,39 Kb
     EXPECT_EQ(fonte->text(4), QStringLiteral("0,39 Kb"));
     EXPECT_EQ(fonte->text(5), QStringLiteral("COM ERROS!"));
