@@ -12,6 +12,7 @@
 #include "siga/janelas/TfrmGeraArquivoTXT.h"
 #include "utilitarios/CaminhoEditor.h"
 
+#include <QTextBrowser>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -230,6 +231,13 @@ TEST_F(GeracaoJanela, GeracaoComErrosMostraLinhasCoresEOLog)
     EXPECT_EQ(j.grdErros()->item(0, 0)->text(), QStringLiteral("E"));
     EXPECT_EQ(j.grdErros()->item(0, 2)->text().trimmed(), QStringLiteral("FONTE DE RECURSO"));
     EXPECT_EQ(j.grdErros()->item(0, 3)->text().trimmed(), QStringLiteral("0002"));
+    // O painel sob a grade mostra a linha atual com os textos inteiros: chave, erro e a solução
+    // completa (a da dica), que a grade corta.
+    const QString detalhe = j.detalheErro()->toPlainText();
+    EXPECT_TRUE(detalhe.contains(QStringLiteral("CHAVE: 0002"))) << detalhe.toStdString();
+    EXPECT_TRUE(detalhe.contains(j.grdErros()->item(0, 4)->text().trimmed())) << detalhe.toStdString();
+    EXPECT_TRUE(detalhe.contains(j.grdErros()->item(0, 5)->toolTip().trimmed().replace(u'\r', u'\n')))
+        << detalhe.toStdString();
 
     // Os campos foram gravados no início da geração.
     EXPECT_EQ(Ini(*inst, "NOME"), QStringLiteral("MARIA DAS DORES"));

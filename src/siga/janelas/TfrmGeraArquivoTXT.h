@@ -17,6 +17,8 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QSplitter;
+class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -72,6 +74,8 @@ public:
     QWidget* abaSelecao() const { return m_abaSelecao; }
     QWidget* abaSql() const { return m_abaSql; }
     QTableWidget* grdErros() const { return m_grdErros; }
+    QTextBrowser* detalheErro() const { return m_detalheErro; }
+    QSplitter* divisor() const { return m_divisor; }
     QPushButton* btnImprimir() const { return m_btnImprimir; }
     QPlainTextEdit* memSql() const { return m_memSql; }
     QPushButton* btnSequencia() const { return m_btnSequencia; }
@@ -127,6 +131,7 @@ private:
     void inicioDaGeracao();
     void fimDaGeracao(ResultadoExecucao r);
     void preencheLog();
+    void mostraDetalheErro(int linha);
     void focaCampo(CampoFoco campo);
     void fechaJanela();
     void mostraAba(QWidget* aba, bool visivel);
@@ -178,6 +183,8 @@ private:
     QWidget* m_abaSelecao = nullptr;
     QWidget* m_abaSql = nullptr;
     QTableWidget* m_grdErros = nullptr;
+    QTextBrowser* m_detalheErro = nullptr;
+    QSplitter* m_divisor = nullptr;
     QPushButton* m_btnImprimir = nullptr;
     QPlainTextEdit* m_memSql = nullptr;
     QPushButton* m_btnSequencia = nullptr;
