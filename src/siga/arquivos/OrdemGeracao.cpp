@@ -1,9 +1,11 @@
 #include "siga/engine/Catalogo.h"
 
+#include "siga/arquivos/AlteracoesReceita.h"
 #include "siga/arquivos/Classificacao.h"
 #include "siga/arquivos/Cronogramas.h"
 #include "siga/arquivos/DiretrizesLDO.h"
 #include "siga/arquivos/EstruturaOrcamentaria.h"
+#include "siga/arquivos/Licitacoes.h"
 #include "siga/arquivos/PatrimonioFrota.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/arquivos/PlanoPPA.h"
@@ -58,17 +60,17 @@ const Linha TABELA[] = {
     {"METASARRECADA.TXT", "MetasArrecada.txt", "ORC", "Cronograma/ Dados das Metas de Arrecadação", GeraMetasArrecada, 243, true, 0},
     {"CRONODESEMB.TXT", "CronoDesemb.txt", "ORC", "Programação Financeira/Cronograma de Desembolso", GeraCronoDesemb, 239, true, 0},
     // MEN
-    {"LICITACA.TXT", "Licitaca.txt", "MEN", "Informes Mensais/Licitações", nullptr, 616, true, 0},
-    {"CONVLIC.TXT", "ConvLic.txt", "MEN", "Informes Mensais/Licitações/Convidados", nullptr, 130, true, 28},
-    {"PUBLIC.TXT", "PubLic.txt", "MEN", "Informes Mensais/Licitações/Publicações", nullptr, 121, true, 0},
-    {"ITEMLIC.TXT", "ItemLic.txt", "MEN", "Informes Mensais/Licitações/Itens", nullptr, 150, true, 0},
-    {"PARTLIC.TXT", "PartLic.txt", "MEN", "Informes Mensais/Licitações/Participantes", nullptr, 138, true, 31},
+    {"LICITACA.TXT", "Licitaca.txt", "MEN", "Informes Mensais/Licitações", GeraLicitaca, 616, true, 0},
+    {"CONVLIC.TXT", "ConvLic.txt", "MEN", "Informes Mensais/Licitações/Convidados", GeraConvLic, 130, true, 28},
+    {"PUBLIC.TXT", "PubLic.txt", "MEN", "Informes Mensais/Licitações/Publicações", GeraPubLic, 121, true, 0},
+    {"ITEMLIC.TXT", "ItemLic.txt", "MEN", "Informes Mensais/Licitações/Itens", GeraItemLic, 150, true, 0},
+    {"PARTLIC.TXT", "PartLic.txt", "MEN", "Informes Mensais/Licitações/Participantes", GeraPartLic, 138, true, 31},
     {"CPARTLIC.TXT", "CPartLic.txt", "MEN", "Informes Mensais/Licitações/Participantes/Certidões", nullptr, 0, true, 0},  // sem fonte de dados
-    {"COTACAO.TXT", "Cotacao.txt", "MEN", "Informes Mensais/Licitações/Cotações", nullptr, 126, true, 0},
+    {"COTACAO.TXT", "Cotacao.txt", "MEN", "Informes Mensais/Licitações/Cotações", GeraCotacao, 126, true, 0},
     {"DISPENSA.TXT", "Dispensa.txt", "MEN", "Informes Mensais/Dispensas- Inexigibilidades", nullptr, 0, true, 0},  // sem fonte de dados
-    {"ALTORC.TXT", "AltOrc.txt", "MEN", "Informes Mensais/Alterações Orçamentárias", nullptr, 237, true, 0},
-    {"RECLANC2.TXT", "RecLanc2.txt", "MEN", "Informes Mensais/Receita Arrecadada2", nullptr, 215, true, 0},
-    {"APREVREC.TXT", "APrevRec.txt", "MEN", "Informes Mensais/Atualizar Previsão de Receita", nullptr, 50, true, 0},
+    {"ALTORC.TXT", "AltOrc.txt", "MEN", "Informes Mensais/Alterações Orçamentárias", GeraAltOrc, 237, true, 0},
+    {"RECLANC2.TXT", "RecLanc2.txt", "MEN", "Informes Mensais/Receita Arrecadada2", GeraRecLanc2, 215, true, 0},
+    {"APREVREC.TXT", "APrevRec.txt", "MEN", "Informes Mensais/Atualizar Previsão de Receita", GeraAPrevRec, 50, true, 0},
     {"MOVCONTA.TXT", "MovConta.txt", "MEN", "Informes Mensais/Movimento Contábil", nullptr, 92, true, 0},
     {"CONCILIA.TXT", "Concilia.txt", "MEN", "Informes Mensais/Conciliação Bancária", nullptr, 202, true, 0},
     {"EMPENHO.TXT", "Empenho.txt", "MEN", "Informes Mensais/Empenhos", nullptr, 500, true, 40},
