@@ -21,7 +21,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && LC_ALL=C.UTF-8 ctest --output-on-failure -j $(JOBS)
 
 # A demonstração só precisa do programa e do vora-demo.
 demo: configure
