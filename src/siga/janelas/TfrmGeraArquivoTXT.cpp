@@ -617,7 +617,7 @@ void TfrmGeraArquivoTXT::aplicaEntidade(const QString& empresa, const QString& n
 
 void TfrmGeraArquivoTXT::EdEmpresaExit()
 {
-    if (m_saindoEntidade || m_emExecucao)
+    if (m_saindoEntidade || m_controle.emExecucao())
         return;
     m_saindoEntidade = true;
     struct Fim {
@@ -778,7 +778,7 @@ QString TfrmGeraArquivoTXT::pastaDestino() const
 
 void TfrmGeraArquivoTXT::BtnGeraArqClick()
 {
-    if (m_emExecucao)
+    if (m_controle.emExecucao())
         return;
     m_paginas->setCurrentWidget(m_abaGeracao);
     const ParametrosGeracao p = parametros();
@@ -789,23 +789,25 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick()
             // a geração mostra o erro e recusa
         }
     }
-    m_emExecucao = true;
-    m_iniciada = false;
-    m_falhaPendente = false;
-    emit execucaoIniciada();
-    m_resultado = m_execucao->executa(p);
-    m_emExecucao = false;
-    fimDaGeracao(m_resultado);
-    emit execucaoTerminada();
-    if (m_fecharAoTerminar)
+    m_controle.inicia();
+    emit geracaoComecou();
+    const ResultadoExecucao r = m_execucao->executa(p);
+    m_controle.termina(r);
+    fimDaGeracao(r);
+    emit geracaoAcabou();
+    if (m_controle.fecharAoTerminar())
         QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXT::fechaJanela, Qt::QueuedConnection);
+}
+
+void TfrmGeraArquivoTXT::execucaoIniciada()
+{
+    inicioDaGeracao();
 }
 
 void TfrmGeraArquivoTXT::inicioDaGeracao()
 {
-    if (!m_emExecucao || m_iniciada)
+    if (!m_controle.anunciaInicio())
         return;
-    m_iniciada = true;
     m_memSql->clear();
     m_btnParar->setText(QStringLiteral("Cancelar"));
     m_pbArquivo->setRange(0, 1);
@@ -826,17 +828,16 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
     switch (r) {
     case ResultadoExecucao::Recusada:
         focaCampo(m_execucao->foco());
-        if (!m_iniciada)
+        if (!m_controle.iniciada())
             return;
         break;
     case ResultadoExecucao::Falhou:
-        if (!m_iniciada) {
+        if (!m_controle.iniciada()) {
             focaCampo(m_execucao->foco());
             return;
         }
         // A geração parou no meio: os arquivos já gravados ficam no disco, "Cancelar" continua
         // e "Gerar Arquivos" volta com o botão de parar.
-        m_falhaPendente = true;
         preencheLog();
         return;
     case ResultadoExecucao::ComErros:
@@ -931,13 +932,13 @@ void TfrmGeraArquivoTXT::focaCampo(CampoFoco campo)
 
 void TfrmGeraArquivoTXT::BitPararClick()
 {
-    if (m_emExecucao) {
+    if (m_controle.pedeCancelamento()) {
         // "Gerar Arquivos" volta só quando a geração terminar de desfazer o arquivo atual.
         m_execucao->cancela();
         return;
     }
-    if (m_falhaPendente) {
-        m_falhaPendente = false;
+    if (m_controle.falhaPendente()) {
+        m_controle.reconheceFalha();
         m_btnGerar->setEnabled(true);
         m_btnImprimir->setEnabled(true);
         m_btnParar->setText(QStringLiteral("Fechar"));
@@ -956,10 +957,9 @@ void TfrmGeraArquivoTXT::fechaJanela()
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e)
 {
-    if (m_emExecucao) {
+    if (m_controle.pedeCancelamento(true)) {
         // Fechar no meio da geração: cancela e fecha quando ela terminar.
         m_execucao->cancela();
-        m_fecharAoTerminar = true;
         e->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 // A janela de geração: os campos da geração, a lista de arquivos do SIGA, o log de erros e o
 // log das consultas. É uma vista sobre Execucao: os campos viram ParametrosGeracao, e a
 // janela acompanha a geração como ObservadorGeracao.
+#include "siga/engine/ControleGeracao.h"
 #include "siga/engine/Execucao.h"
 
 #include <QWidget>
@@ -38,8 +39,9 @@ public:
     // DataInicial e DataFinal calculadas na última troca de mês ou no início da geração.
     const QString& dataInicial() const { return m_dataInicial; }
     const QString& dataFinal() const { return m_dataFinal; }
-    bool emExecucao() const { return m_emExecucao; }
-    ResultadoExecucao ultimoResultado() const { return m_resultado; }
+    bool emExecucao() const { return m_controle.emExecucao(); }
+    const ControleGeracao& controle() const { return m_controle; }
+    ResultadoExecucao ultimoResultado() const { return m_controle.resultado(); }
     Execucao& execucao() { return *m_execucao; }
     // A pasta da última geração (vazia antes da primeira).
     QString pastaDestino() const;
@@ -104,8 +106,9 @@ public slots:
 
 signals:
     // Enquanto uma geração roda, a janela principal bloqueia o menu e a barra lateral.
-    void execucaoIniciada();
-    void execucaoTerminada();
+    // (nomes distintos dos anúncios do ObservadorGeracao, que a janela também recebe)
+    void geracaoComecou();
+    void geracaoAcabou();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -113,6 +116,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // ObservadorGeracao
+    void execucaoIniciada() override;
     void rotuloStatus(const QString& texto) override;
     void arquivoIniciado(const LinhaArquivo& linha) override;
     void arquivoConcluido(const LinhaArquivo& linha) override;
@@ -143,13 +147,9 @@ private:
     QString m_exercicio;
     QString m_dataInicial;
     QString m_dataFinal;
-    bool m_emExecucao = false;
-    bool m_iniciada = false;
-    bool m_falhaPendente = false;
-    bool m_fecharAoTerminar = false;
+    ControleGeracao m_controle;
     bool m_saindoEntidade = false;
     bool m_fechando = false;
-    ResultadoExecucao m_resultado = ResultadoExecucao::Recusada;
 
     PainelTitulo* m_titulo = nullptr;
     QComboBox* m_cboMes = nullptr;
