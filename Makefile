@@ -8,7 +8,10 @@ ifneq ($(origin DEMO_DIR),command line)
 DEMO_DIR   := $(CURDIR)/demo
 endif
 
-.PHONY: all deps configure build test demo screenshots bench clean
+PACOTE_DIR ?= build-pacote
+PREFIX     ?= /usr/local
+
+.PHONY: all deps configure build test demo screenshots bench install pacote verifica-pacote clean
 
 all: build
 
@@ -22,16 +25,37 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && LC_ALL=C.UTF-8 ctest --output-on-failure -j $(JOBS)
 
-demo: build
+# A demonstração só precisa do programa e do vora-demo.
+demo: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target siga-tcmba vora-demo
 	@bash scripts/demo.sh $(BUILD_DIR) $(DEMO_DIR)
 
-screenshots: build
+screenshots: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vora-demo siga-capturas
 	@bash scripts/screenshots.sh $(BUILD_DIR)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/bench.sh $(BUILD_DIR)
 
+# Os dois programas no PATH, com a entrada do menu e o ícone (PREFIX=/usr/local; DESTDIR vale).
+install: configure
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target siga-tcmba vora-demo
+	@cmake --install $(BUILD_DIR) --strip
+
+# O pacote Debian (siga-tcmba_*.deb em $(PACOTE_DIR)), num build à parte sem testes.
+pacote: deps
+	@cmake -S . -B $(PACOTE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGA_TESTES=OFF >/dev/null
+	@cmake --build $(PACOTE_DIR) -j $(JOBS)
+	@cd $(PACOTE_DIR) && cpack -G DEB
+	@ls -1 $(PACOTE_DIR)/siga-tcmba_*.deb
+
+# Confere o pacote sem instalá-lo: dependências, conteúdo, --help e uma geração da demonstração.
+verifica-pacote: pacote
+	@bash scripts/verifica-pacote.sh $(PACOTE_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(PACOTE_DIR)

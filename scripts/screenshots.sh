@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Capturas de tela de todas as janelas sobre a instalação de demonstração, depois de uma geração
-# com erros: cria a demonstração numa pasta própria e roda o modo de captura dos testes de janela
-# (plataforma offscreen). Os PNG ficam em BUILD_DIR/screenshots/.
+# com erros: cria a demonstração numa pasta própria e roda a ferramenta de capturas
+# (tools/capturas, plataforma offscreen). Os PNG ficam em BUILD_DIR/screenshots/.
 set -euo pipefail
 
 BUILD_DIR="${1:-build}"
@@ -9,9 +9,9 @@ BUILD_DIR="$(cd "$BUILD_DIR" && pwd)"
 SAIDA="$BUILD_DIR/screenshots"
 DEMO="$BUILD_DIR/screenshots-demo"
 
-for bin in "$BUILD_DIR/vora-demo" "$BUILD_DIR/tests/teste_app"; do
+for bin in "$BUILD_DIR/vora-demo" "$BUILD_DIR/tools/siga-capturas"; do
   if [ ! -x "$bin" ]; then
-    echo "screenshots: falta $bin (rode make build)" >&2
+    echo "screenshots: falta $bin (rode make screenshots)" >&2
     exit 1
   fi
 done
@@ -25,7 +25,7 @@ export LC_ALL=C.UTF-8
 export VORA_DIR="$DEMO"
 export SIGA_CAPTURAS="$SAIDA"
 set +e
-"$BUILD_DIR/tests/teste_app" --gtest_filter='Capturas.*' >"$SAIDA/capturas.log" 2>&1
+"$BUILD_DIR/tools/siga-capturas" --gtest_filter='Capturas.*' >"$SAIDA/capturas.log" 2>&1
 rc=$?
 set -e
 grep -E '^captura:|mensagens da geração|Failure|FAILED|SKIPPED' "$SAIDA/capturas.log" || true

@@ -112,6 +112,7 @@ QIcon IconeStatusArquivo(StatusArquivo status)
     case StatusArquivo::Gerado: return IconeStatusArquivo(IconeArquivo::Gerado);
     case StatusArquivo::ComErros: return IconeStatusArquivo(IconeArquivo::Incorreto);
     case StatusArquivo::SemInformacao: return IconeStatusArquivo(IconeArquivo::SemInformacao);
+    case StatusArquivo::NaoGerado: break;
     }
     return IconeStatusArquivo(IconeArquivo::NaoGerado);
 }

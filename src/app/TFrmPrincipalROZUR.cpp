@@ -288,8 +288,8 @@ void TFrmPrincipalROZUR::BtnGerarArquivosClick()
     sub->setWindowTitle(janela->windowTitle());
     sub->setWindowIcon(IconeGerarArquivos());
     m_area->addSubWindow(sub);
-    connect(janela, &TfrmGeraArquivoTXT::execucaoIniciada, this, [this] { geracaoEmAndamento(true); });
-    connect(janela, &TfrmGeraArquivoTXT::execucaoTerminada, this, [this] { geracaoEmAndamento(false); });
+    connect(janela, &TfrmGeraArquivoTXT::geracaoComecou, this, [this] { geracaoEmAndamento(true); });
+    connect(janela, &TfrmGeraArquivoTXT::geracaoAcabou, this, [this] { geracaoEmAndamento(false); });
     m_filha = sub;
     sub->showMaximized();
     setUpdatesEnabled(true);

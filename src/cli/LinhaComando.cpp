@@ -91,10 +91,14 @@ QString textoAjuda() {
         "  --arquivos LISTA       Arquivos a gerar, pelos nomes do catálogo separados por\n"
         "                         vírgula (CONTACONT.TXT,ORGAO.TXT; sem distinção de\n"
         "                         maiúsculas; \".TXT\" pode ser omitido). Padrão: todos.\n"
-        "  --somente-preenchidos  Não lista os arquivos sem informação. (CHEIO)\n"
+        "  --somente-preenchidos[=sim|nao]\n"
+        "                         Não lista os arquivos sem informação (\"nao\" volta a\n"
+        "                         listar; aceita também s/n, true/false, 1/0). (CHEIO)\n"
+        "  --todos                O mesmo que --somente-preenchidos=nao.\n"
         "  --json                 Escreve o resultado como um único documento JSON na\n"
         "                         saída padrão (chaves \"arquivos\", \"erros\", \"mensagem\",\n"
-        "                         \"mensagens\", \"resultado\" e \"codigo\").\n"
+        "                         \"mensagens\", \"resultado\" e \"codigo\"; cada arquivo gravado\n"
+        "                         traz também \"bytes\" e \"caminho\").\n"
         "  -h, --help             Mostra esta ajuda.\n"
         "  -v, --version          Mostra a versão.\n"
         "\n"
@@ -104,10 +108,11 @@ QString textoAjuda() {
         "  Arquivo, Registros, Data, Tamanho, Status), os erros do log (tipo, chave, erro,\n"
         "  solução) e a mensagem de conclusão. Avisos e mensagens de erro vão para a saída\n"
         "  de erros. O log de erros também fica em LOG_ERROS.XML, na pasta da instalação.\n"
-        "  Ctrl+C (ou SIGTERM) cancela a geração no fim do arquivo em andamento; os arquivos\n"
-        "  já gerados ficam. Um segundo sinal encerra na hora (nenhum arquivo fica pela\n"
-        "  metade). Uma geração trava a pasta de saída e os arquivos da instalação enquanto\n"
-        "  grava: outra geração na mesma pasta ou instalação é recusada (código 2).\n"
+        "  Ctrl+C (ou SIGTERM) cancela a geração na próxima linha lida: o arquivo em\n"
+        "  andamento é descartado (\"Não Gerado\") e os já gerados ficam. Um segundo sinal\n"
+        "  encerra na hora (nenhum arquivo fica pela metade). Uma geração trava a pasta de\n"
+        "  saída e os arquivos da instalação enquanto grava: outra geração na mesma pasta ou\n"
+        "  instalação é recusada (código 2).\n"
         "\n"
         "Códigos de saída:\n"
         "  0  todos os arquivos gerados sem erros de dados\n"
@@ -134,7 +139,8 @@ QString textoAjuda() {
         "  ISC_USER, ISC_PASSWORD\n"
         "                      Usuário e senha do banco Firebird, no lugar dos do vora.ini.\n"
         "  SOURCE_DATE_EPOCH   Segundos desde 01/01/1970 (UTC): data e hora gravadas nos\n"
-        "                      cabeçalhos, para que os mesmos dados deem os mesmos bytes.\n");
+        "                      cabeçalhos, para que os mesmos dados deem os mesmos bytes.\n"
+        "                      Um valor que não seja esse número recusa a geração (código 2).\n");
 }
 
 // ------------------------------------------------------------------ progresso no terminal
@@ -208,6 +214,7 @@ public:
     QStringList todas;
     QString conclusao;
     QString ultima;
+    QString pasta;  // a da geração, para reconhecer a mensagem de sucesso
 
     void informacao(const QString& t, const QString& x) override {
         if (!guarda(x, true)) MensagensTexto::informacao(t, x);
@@ -232,7 +239,14 @@ private:
         m_obs.limpa();
         todas << quebras(x);
         ultima = quebras(x);
-        if (podeSerConclusao && (x == MensagemComErros() || x.startsWith(QStringLiteral("Operação Concluida com Sucesso!")))) {
+        if (podeSerConclusao && x == MensagemComErros()) {
+            // No terminal não há botão "Visualizar Erros": diz onde o log está.
+            conclusao = QStringLiteral("Arquivos Gerados Com Erro! O log de erros está em %1.")
+                            .arg(QDir::toNativeSeparators(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML"))));
+            ultima = conclusao;
+            return true;
+        }
+        if (podeSerConclusao && x == MensagemSucesso(pasta)) {
             conclusao = quebras(x);
             return true;
         }
@@ -307,7 +321,7 @@ QString nomeResultado(int codigo) {
 }
 
 QByteArray documentoJson(const QVector<LinhaArquivo>& linhas, const QVector<EntradaLog>& entradas,
-                         const QString& mensagem, const QStringList& mensagens, int codigo) {
+                         const QString& mensagem, const QStringList& mensagens, int codigo, const QString& pasta) {
     QJsonArray arquivos;
     for (const LinhaArquivo& l : linhas) {
         const bool escrito = ArquivoEscrito(l.status);
@@ -319,6 +333,11 @@ QByteArray documentoJson(const QVector<LinhaArquivo>& linhas, const QVector<Entr
         o[QStringLiteral("registros")] = escrito ? QJsonValue(l.registros) : QJsonValue(QJsonValue::Null);
         o[QStringLiteral("data")] = escrito ? QJsonValue(l.data) : QJsonValue(QJsonValue::Null);
         o[QStringLiteral("tamanho")] = escrito ? QJsonValue(l.tamanho) : QJsonValue(QJsonValue::Null);
+        // O tamanho em texto é o da janela ("1,5 Kb"); quem processa o JSON quer bytes e o caminho.
+        const QFileInfo info(JuntaCaminho(pasta, l.arquivo));
+        o[QStringLiteral("bytes")] = escrito && info.isFile() ? QJsonValue(double(info.size())) : QJsonValue(QJsonValue::Null);
+        o[QStringLiteral("caminho")] = escrito ? QJsonValue(QDir::toNativeSeparators(info.absoluteFilePath()))
+                                              : QJsonValue(QJsonValue::Null);
         arquivos.append(o);
     }
     QJsonArray erros;
@@ -391,6 +410,16 @@ QSet<QString> arquivosDaOpcao(const QString& valor) {
     return nomes;
 }
 
+// As formas usuais de sim e não.
+bool booleanoDaOpcao(const QString& nome, const QString& valor) {
+    const QString v = valor.trimmed().toLower();
+    static const QStringList sim = {"sim", "s", "true", "1", "yes", "y", "on"};
+    static const QStringList nao = {"nao", "não", "n", "false", "0", "no", "off"};
+    if (sim.contains(v)) return true;
+    if (nao.contains(v)) return false;
+    throw Recusa{QStringLiteral("Valor inválido para --%1: \"%2\". Use sim ou nao.").arg(nome, valor), SAIDA_RECUSADA};
+}
+
 QString pastaDaOpcao(const QString& valor) {
     if (valor.trimmed().isEmpty()) return QString();
     // Como o seletor de pastas da janela: caminho completo, com o separador no fim.
@@ -416,7 +445,7 @@ int interrompida(MensagensCli& msg) {
 }
 
 int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVector<LinhaArquivo>& linhas,
-          QVector<EntradaLog>& entradas) {
+          QVector<EntradaLog>& entradas, QString& pasta) {
     const auto opcao = [&](const char* nome) { return parser.value(QString::fromLatin1(nome)); };
     const auto tem = [&](const char* nome) { return parser.isSet(QString::fromLatin1(nome)); };
 
@@ -434,7 +463,11 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         if (tem("entidade")) p.entidade = opcao("entidade").trimmed();
         if (tem("unidade")) p.unidade = opcao("unidade").trimmed();
         if (tem("responsavel")) p.responsavel = opcao("responsavel");
-        if (tem("cpf")) p.cpf = opcao("cpf");
+        if (tem("cpf")) {
+            p.cpf = opcao("cpf");
+            if (!ValidaCpfCnpj(p.cpf))
+                throw Recusa{QStringLiteral("CPF inválido: \"%1\".").arg(p.cpf), SAIDA_RECUSADA};
+        }
         if (tem("ato")) p.tipoAto = opcao("ato");
         if (tem("mandato")) {
             const QString d = opcao("mandato").trimmed();
@@ -446,7 +479,20 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         if (tem("pasta")) p.pasta = pastaDaOpcao(opcao("pasta"));
         if (tem("grupos")) p.grupos = gruposDaOpcao(opcao("grupos"));
         if (tem("arquivos")) p.selecionados = arquivosDaOpcao(opcao("arquivos"));
-        if (tem("somente-preenchidos")) p.somentePreenchidos = true;
+        if (tem("somente-preenchidos") && tem("todos"))
+            throw Recusa{QStringLiteral("Use --somente-preenchidos ou --todos, não os dois."), SAIDA_RECUSADA};
+        if (tem("somente-preenchidos"))
+            p.somentePreenchidos = booleanoDaOpcao(QStringLiteral("somente-preenchidos"), opcao("somente-preenchidos"));
+        if (tem("todos")) p.somentePreenchidos = false;
+        if (tem("grupos") || tem("arquivos")) {
+            bool algum = false;
+            for (const EntradaCatalogo& e : Catalogo())
+                algum = algum || (p.grupos.contains(e.grupo) && p.selecionados.contains(e.catalogo));
+            if (!algum)
+                throw Recusa{QStringLiteral("Nenhum arquivo a gerar: os arquivos de --arquivos não estão nos grupos de "
+                                            "--grupos."),
+                             SAIDA_RECUSADA};
+        }
         // Os valores digitados chegam ao SQL como números: recusa antes de qualquer consulta.
         if (!p.entidade.trimmed().isEmpty() && !EntidadeValida(p.entidade))
             throw Recusa{MensagemEntidadeInvalida(p.entidade), SAIDA_RECUSADA};
@@ -493,6 +539,8 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         return SAIDA_FALHA;
     }
 
+    pasta = p.pasta.trimmed();
+    msg.pasta = p.pasta;
     if (SinalRecebido()) return interrompida(msg);
     Execucao exec(db, msg, obs);
     exec.defineAnoInstalacao(Tdm::instancia().anoInstalacao());
@@ -512,6 +560,7 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     // Interrompida: a mensagem de conclusão saiu, mas os arquivos seguintes não foram gerados.
     if (SinalRecebido()) return CodigoSaidaSinal(SinalRecebido());
     switch (r) {
+    case ResultadoExecucao::Cancelada: return SAIDA_CANCELADA;
     case ResultadoExecucao::Sucesso: return SAIDA_OK;
     case ResultadoExecucao::ComErros: return SAIDA_ERROS_DADOS;
     case ResultadoExecucao::Recusada: return SAIDA_RECUSADA;
@@ -564,9 +613,17 @@ int importarXls() {
 bool EhLinhaComando(int argc, char** argv) {
     if (argc < 2) return false;
     const char* a = argv[1];
-    return std::strcmp(a, "gerar") == 0 || std::strcmp(a, "importar-xls") == 0 ||
-           std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 ||
-           std::strcmp(a, "--version") == 0 || std::strcmp(a, "-v") == 0;
+    // Só "design" e as opções das janelas do Qt abrem a janela; o resto (um comando com erro de
+    // digitação, opções sem "gerar") é a linha de comando, que explica o que falta.
+    static const char* const janela[] = {"design",  "-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                                         "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-reverse",
+                                         "-session", "-style",  "-stylesheet", "-geometry", "-display", "-title",
+                                         "-widgetcount", "-nograb", "-dograb", "-sync", "-fontengine"};
+    for (const char* j : janela) {
+        const size_t n = std::strlen(j);
+        if (std::strcmp(a, j) == 0 || (j[0] == '-' && std::strncmp(a, j, n) == 0 && a[n] == '=')) return false;
+    }
+    return true;
 }
 
 int ExecutaLinhaComando(int argc, char** argv) {
@@ -591,7 +648,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
     comValor("pasta", "DIR", "Pasta dos arquivos");
     comValor("grupos", "LISTA", "Grupos");
     comValor("arquivos", "LISTA", "Arquivos");
-    parser.addOption(QCommandLineOption(QStringLiteral("somente-preenchidos"), QStringLiteral("Só preenchidos")));
+    comValor("somente-preenchidos", "SIM_OU_NAO", "Só preenchidos");
+    parser.addOption(QCommandLineOption(QStringLiteral("todos"), QStringLiteral("Todos os arquivos na lista")));
     parser.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("JSON")));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Ajuda")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Versão")));
@@ -603,17 +661,23 @@ int ExecutaLinhaComando(int argc, char** argv) {
     const bool terminal = isatty(fileno(stderr)) != 0;
     ObservadorCli obs(terminal);
     MensagensCli msg(obs);
+    QString pastaGeracao;
     const auto termina = [&](int codigo, const QVector<LinhaArquivo>& linhas, const QVector<EntradaLog>& entradas) {
         if (json) {
             const QString mensagem = msg.conclusao.isEmpty() ? msg.ultima : msg.conclusao;
-            const QByteArray doc = documentoJson(linhas, entradas, mensagem, msg.todas, codigo);
+            const QByteArray doc = documentoJson(linhas, entradas, mensagem, msg.todas, codigo, pastaGeracao);
             std::fwrite(doc.constData(), 1, size_t(doc.size()), stdout);
             std::fflush(stdout);
         }
         return codigo;
     };
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    // --somente-preenchidos sozinho vale sim; com "=valor", o valor diz.
+    QStringList argumentos = QCoreApplication::arguments();
+    for (QString& a : argumentos)
+        if (a == QLatin1String("--somente-preenchidos") || a == QLatin1String("-somente-preenchidos"))
+            a += QStringLiteral("=sim");
+    if (!parser.parse(argumentos)) {
         const QStringList desconhecidas = parser.unknownOptionNames();
         msg.erro(QStringLiteral("Atenção"), desconhecidas.isEmpty()
                                                ? QStringLiteral("Opção inválida: %1").arg(parser.errorText())
@@ -632,16 +696,23 @@ int ExecutaLinhaComando(int argc, char** argv) {
     }
     const QStringList posicionais = parser.positionalArguments();
     if (posicionais != QStringList{QStringLiteral("gerar")}) {
-        msg.erro(QStringLiteral("Atenção"), posicionais.isEmpty()
-                                               ? QStringLiteral("Falta o comando: siga-tcmba gerar [opções].")
-                                               : QStringLiteral("Comando ou argumento desconhecido: %1")
-                                                     .arg(posicionais.mid(posicionais.first() == QLatin1String("gerar") ? 1 : 0).join(' ')));
+        QString texto;
+        if (posicionais.isEmpty())
+            texto = QStringLiteral("Falta o comando gerar: siga-tcmba gerar [opções].");
+        else if (posicionais.first() != QLatin1String("gerar"))
+            texto = QStringLiteral("Comando desconhecido: \"%1\". Comandos: gerar (siga-tcmba gerar [opções]), "
+                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]).")
+                        .arg(posicionais.first());
+        else
+            texto = QStringLiteral("Argumento desconhecido: %1").arg(posicionais.mid(1).join(' '));
+        msg.erro(QStringLiteral("Atenção"), texto);
+        if (!json) escreve(stderr, QStringLiteral("Use siga-tcmba --help para ver as opções.\n"));
         return termina(SAIDA_RECUSADA, {}, {});
     }
 
     QVector<LinhaArquivo> linhas;
     QVector<EntradaLog> entradas;
-    int codigo = gerar(parser, msg, obs, linhas, entradas);
+    int codigo = gerar(parser, msg, obs, linhas, entradas, pastaGeracao);
     // O motor do banco para antes de o processo sair, com a conexão já fechada.
     Tdm::instancia().encerra();
     if (SinalRecebido()) codigo = CodigoSaidaSinal(SinalRecebido());

@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(
         QString::fromUtf8("Cria uma instalação de demonstração da suíte VORA: vora.ini, o banco do exercício de "
                           "2013 com um município sintético, as tabelas do TCM e os parâmetros da geração."));
-    parser.addHelpOption();
+    // A ajuda própria: a do Qt sai em inglês ("Usage", "Options", "Displays help").
+    const QCommandLineOption ajuda({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8("Mostra esta ajuda."));
+    parser.addOption(ajuda);
     const QCommandLineOption pasta(QStringLiteral("pasta"), QString::fromUtf8("Pasta da instalação (criada se faltar)."),
                                    QStringLiteral("DIR"));
     const QCommandLineOption escala(QStringLiteral("escala"),
@@ -35,9 +37,37 @@ int main(int argc, char** argv)
     parser.addOption(pasta);
     parser.addOption(escala);
     parser.addOption(substituir);
-    parser.process(app);
-
     QTextStream erro(stderr);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList desconhecidas = parser.unknownOptionNames();
+        if (!desconhecidas.isEmpty())
+            erro << QString::fromUtf8("vora-demo: opção desconhecida: %1\n").arg(desconhecidas.join(QStringLiteral(", ")));
+        else
+            erro << QString::fromUtf8("vora-demo: opção inválida (%1)\n").arg(parser.errorText());
+        erro << QString::fromUtf8("Use vora-demo --help para ver as opções.\n");
+        return 2;
+    }
+    if (parser.isSet(ajuda)) {
+        QTextStream(stdout) << QString::fromUtf8(
+            "Uso: vora-demo --pasta DIR [--escala N] [--substituir]\n"
+            "\n"
+            "Cria uma instalação de demonstração da suíte VORA: vora.ini, o banco do exercício de\n"
+            "2013 com um município sintético, as tabelas do TCM e os parâmetros da geração.\n"
+            "Depois: VORA_DIR=DIR siga-tcmba gerar --mes 03 --pasta DIR/saida\n"
+            "\n"
+            "Opções:\n"
+            "  --pasta DIR    Pasta da instalação (criada se faltar).\n"
+            "  --escala N     Multiplica o volume da execução (empenhos, pagamentos, lançamentos,\n"
+            "                 receita); padrão 1.\n"
+            "  --substituir   Apaga a instalação que já existir na pasta (vora.ini, VORA_8/, saida/\n"
+            "                 e LOG_ERROS.XML) antes de criar a nova.\n"
+            "  -h, --help     Mostra esta ajuda.\n");
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        erro << QString::fromUtf8("vora-demo: argumento desconhecido: %1\n").arg(parser.positionalArguments().join(u' '));
+        return 2;
+    }
     if (!parser.isSet(pasta)) {
         erro << QString::fromUtf8("vora-demo: informe a pasta com --pasta DIR.\n");
         return 2;

@@ -18,8 +18,15 @@ struct ObservadorGravador : ObservadorGeracao {
     int maximoGeral = -1;
     QStringList consultas;
     QStringList rotulos;
+    int iniciadas = 0;
+    QVector<ResultadoExecucao> terminadas;
     // Chamado a cada processamento de eventos (onde a janela deixaria clicar em "Cancelar").
     std::function<void()> aoProcessar;
+    // Chamado a cada avanço do progresso do arquivo (uma linha lida).
+    std::function<void(int)> aoProgressoArquivo;
+
+    void execucaoIniciada() override { ++iniciadas; }
+    void execucaoTerminada(ResultadoExecucao r) override { terminadas.push_back(r); }
 
     void rotuloStatus(const QString& t) override { rotulos << t; }
     void arquivoIniciado(const LinhaArquivo& l) override { iniciados.push_back(l); }
@@ -28,6 +35,7 @@ struct ObservadorGravador : ObservadorGeracao {
     void progressoArquivo(int p, int m) override {
         posicao = p;
         maximo = m;
+        if (aoProgressoArquivo) aoProgressoArquivo(p);
     }
     void progressoGeral(int p, int m) override {
         posicaoGeral = p;

@@ -7,10 +7,12 @@
 #include "relacionamentos/janelas/TFrmPesquisaEmpresa.h"
 #include "siga/engine/Mensagens.h"
 #include "siga/engine/Parametros.h"
+#include "siga/engine/Relogio.h"
 #include "siga/janelas/TFrmErros.h"
 #include "siga/janelas/TfrmGeraArquivoTXT.h"
 #include "utilitarios/CaminhoEditor.h"
 
+#include <QTextBrowser>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -135,8 +137,8 @@ TEST_F(GeracaoJanela, AbreComOsCamposSalvosESemAsAbasOcultas)
     // As datas só são calculadas quando o mês muda ou uma geração começa.
     EXPECT_TRUE(j.dataInicial().isEmpty());
 
-    // Todos os nomes da lista começam marcados, em quatro colunas.
-    EXPECT_EQ(j.lstSelecao()->columnCount(), 4);
+    // Todos os nomes da lista começam marcados, em seis colunas.
+    EXPECT_EQ(j.lstSelecao()->columnCount(), 6);
     for (const char* nome : {"ADCONT.TXT", "CARGO.TXT", "MOVBANCARIA.TXT", "UNIDORCA.TXT"})
         EXPECT_TRUE(j.arquivoMarcado(QString::fromLatin1(nome))) << nome;
     for (const char* g : {"BAS", "PRO", "ORC", "MEN"})
@@ -198,7 +200,8 @@ TEST_F(GeracaoJanela, GeracaoComErrosMostraLinhasCoresEOLog)
     EXPECT_EQ(fonte->text(0), QStringLiteral("Fonte.txt"));
     EXPECT_EQ(fonte->text(1), QStringLiteral("Orçamento/Fontes de Recurso"));
     EXPECT_EQ(fonte->text(2), QStringLiteral("4"));  // cabeçalho, duas fontes, rodapé
-    EXPECT_EQ(fonte->text(3), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // A data da lista vem do relógio da geração (SOURCE_DATE_EPOCH quando definido).
+    EXPECT_EQ(fonte->text(3), AgoraGeracao().date().toString(QStringLiteral("dd/MM/yyyy")));
     // 164 + 2 x 109 + 13 = 395 bytes = 0,39 Kb
     EXPECT_EQ(fonte->text(4), QStringLiteral("0,39 Kb"));
     EXPECT_EQ(fonte->text(5), QStringLiteral("COM ERROS!"));
@@ -228,6 +231,13 @@ TEST_F(GeracaoJanela, GeracaoComErrosMostraLinhasCoresEOLog)
     EXPECT_EQ(j.grdErros()->item(0, 0)->text(), QStringLiteral("E"));
     EXPECT_EQ(j.grdErros()->item(0, 2)->text().trimmed(), QStringLiteral("FONTE DE RECURSO"));
     EXPECT_EQ(j.grdErros()->item(0, 3)->text().trimmed(), QStringLiteral("0002"));
+    // O painel sob a grade mostra a linha atual com os textos inteiros: chave, erro e a solução
+    // completa (a da dica), que a grade corta.
+    const QString detalhe = j.detalheErro()->toPlainText();
+    EXPECT_TRUE(detalhe.contains(QStringLiteral("CHAVE: 0002"))) << detalhe.toStdString();
+    EXPECT_TRUE(detalhe.contains(j.grdErros()->item(0, 4)->text().trimmed())) << detalhe.toStdString();
+    EXPECT_TRUE(detalhe.contains(j.grdErros()->item(0, 5)->toolTip().trimmed().replace(u'\r', u'\n')))
+        << detalhe.toStdString();
 
     // Os campos foram gravados no início da geração.
     EXPECT_EQ(Ini(*inst, "NOME"), QStringLiteral("MARIA DAS DORES"));

@@ -157,7 +157,9 @@ TEST_F(LinhaComando, ErrosDeDadosSai1ComOLog) {
     EXPECT_TRUE(r.saida.contains("COM ERROS!"));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Log de Erros (1):")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("INFORMAÇÃO DE AGENCIA INVÁLIDO")));
-    EXPECT_TRUE(r.saida.endsWith("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!\n"));
+    // Sem botão no terminal: a última linha diz onde está o log.
+    const QString fimComErros = "Arquivos Gerados Com Erro! O log de erros está em " + inst.pasta() + "LOG_ERROS.XML.";
+    EXPECT_TRUE(r.saida.endsWith(fimComErros + "\n")) << r.saida.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(saida.path()).filePath("ContaCont.txt")));
     EXPECT_TRUE(QFileInfo::exists(inst.pasta() + "LOG_ERROS.XML"));
 
@@ -176,7 +178,12 @@ TEST_F(LinhaComando, ErrosDeDadosSai1ComOLog) {
     EXPECT_EQ(conta["registros"].toInt(), 4);  // a conta e a sua subconta bancária
     ASSERT_EQ(o["erros"].toArray().size(), 1);
     EXPECT_EQ(o["erros"].toArray()[0].toObject()["tipo"].toString(), "CONTA CONTABIL");
-    EXPECT_EQ(o["mensagem"].toString(), "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+    EXPECT_EQ(o["mensagem"].toString(), fimComErros);
+    // Bytes e caminho completo ao lado do tamanho em texto.
+    const QString caminhoConta = QDir(saida.path()).filePath("ContaCont.txt");
+    EXPECT_EQ(conta["caminho"].toString(), caminhoConta);
+    EXPECT_EQ(conta["bytes"].toInteger(), QFileInfo(caminhoConta).size());
+    EXPECT_GT(conta["bytes"].toInteger(), 0);
 
     // A forma de um traço é a mesma opção, e um valor "--json" de outra opção não liga o JSON.
     const Resultado umTraco = roda(basicos() << "-json");
@@ -206,6 +213,10 @@ TEST_F(LinhaComando, RecusasSaem2ComAMensagem) {
         {{"--pasta", saida.path() + "/a/b"}, QStringLiteral("Caminho Inválido!")},
         {{"--opcao-que-nao-existe"}, QStringLiteral("Opção desconhecida")},
         {{"--mes"}, QStringLiteral("Opção inválida")},
+        {{"--cpf", "123.456.789-00"}, QStringLiteral("CPF inválido")},
+        {{"--arquivos", "ORGAO"}, QStringLiteral("Nenhum arquivo a gerar")},  // ORGAO não é do grupo BAS
+        {{"--somente-preenchidos=talvez"}, QStringLiteral("Valor inválido para --somente-preenchidos")},
+        {{"--somente-preenchidos", "--todos"}, QStringLiteral("não os dois")},
         // Não cabe nos 4 dígitos dos arquivos (era gravada como 1234 sem aviso).
         {{"--unidade", "12345"}, QStringLiteral("não cabe no campo de 4 dígitos")},
         // Transbordava para a entidade 0.
@@ -221,6 +232,40 @@ TEST_F(LinhaComando, RecusasSaem2ComAMensagem) {
     // Nada foi gerado nem salvo.
     EXPECT_TRUE(QDir(saida.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(inst.pastaBanco() + "TCEBAPARAM.INI"));
+}
+
+TEST_F(LinhaComando, ComandoErradoOuAusenteSai2SemAbrirAJanela) {
+    // Um comando com erro de digitação ou opções sem "gerar" explicam o que falta, sem abrir a janela.
+    const struct {
+        QStringList argumentos;
+        QString trecho;
+    } casos[] = {
+        {{"gera", "--mes", "03"}, QStringLiteral("Comando desconhecido: \"gera\". Comandos: gerar")},
+        {{"--mes", "03"}, QStringLiteral("Falta o comando gerar")},
+        {{"gerar", "03"}, QStringLiteral("Argumento desconhecido: 03")},
+    };
+    for (const auto& c : casos) {
+        const Resultado r = roda(c.argumentos);
+        EXPECT_EQ(r.codigo, 2) << c.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.erros.contains(c.trecho)) << r.erros.toStdString();
+    }
+}
+
+TEST_F(LinhaComando, SomentePreenchidosLigaEDesliga) {
+    const struct {
+        QStringList extra;
+        bool listaVazios;
+    } casos[] = {
+        {{"--somente-preenchidos"}, false}, {{"--somente-preenchidos=nao"}, true}, {{"--somente-preenchidos=sim"}, false},
+        {{"--todos"}, true},                {{"--somente-preenchidos=0"}, true},
+    };
+    for (const auto& c : casos) {
+        const Resultado r = roda(basicos() << c.extra);
+        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+        // Cargo.txt não tem fonte de dados: sai "sem informação".
+        EXPECT_EQ(r.saida.contains("Cargo.txt"), c.listaVazios) << c.extra.join(' ').toStdString();
+        EXPECT_EQ(LeParametros(inst.pastaBanco() + "TCEBAPARAM.INI").somentePreenchidos, !c.listaVazios);
+    }
 }
 
 TEST_F(LinhaComando, VerificacaoPreviaSai2) {
@@ -244,8 +289,9 @@ TEST_F(LinhaComando, FalhaDeGravacaoSai3NomeandoOArquivo) {
     const Resultado r = roda(basicos());
     EXPECT_EQ(r.codigo, 3);
     EXPECT_TRUE(r.erros.contains("ContaCont.txt")) << r.erros.toStdString();
-    // A tabela mostra o que foi feito até a falha.
+    // A tabela mostra o que foi feito até a falha, e o arquivo que falhou não fica "Sendo Preenchido".
     EXPECT_TRUE(r.saida.contains("Cargo.txt"));
+    EXPECT_FALSE(r.saida.contains("Sendo Preenchido")) << r.saida.toStdString();
 }
 
 TEST_F(LinhaComando, BancoInexistenteSai3) {

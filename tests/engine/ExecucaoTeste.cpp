@@ -177,12 +177,49 @@ TEST_F(Execucao_, CancelarNoMeioParaNoProximoArquivo) {
     obs.aoProcessar = [&] {
         if (obs.iniciados.size() == 2) exec->cancela();
     };
-    EXPECT_EQ(roda(), ResultadoExecucao::Sucesso);
+    EXPECT_EQ(roda(), ResultadoExecucao::Cancelada);
     EXPECT_EQ(obs.iniciados.size(), 2);
-    EXPECT_EQ(obs.concluidos.size(), 2);  // o arquivo em andamento termina e fecha a linha
+    // O arquivo em andamento (já gravado sem linhas lidas) termina e fecha a linha.
+    EXPECT_EQ(obs.concluidos.size(), 2);
     EXPECT_EQ(arquivosSaida(), (QStringList{"Cargo.txt", "ContaCont.txt"}));
-    EXPECT_EQ(msg.textos(), (QStringList{"Operação Cancelada!!", SUCESSO_PREFIXO + p.pasta}));
+    // Cancelada não é sucesso: nenhuma mensagem de conclusão, e o progresso não chega ao fim.
+    EXPECT_EQ(msg.textos(), QStringList{"Operação Cancelada!!"});
+    EXPECT_EQ(obs.posicaoGeral, 2);
+    EXPECT_EQ(obs.maximoGeral, 4);
+    EXPECT_EQ(obs.iniciadas, 1);
+    EXPECT_EQ(obs.terminadas, QVector<ResultadoExecucao>{ResultadoExecucao::Cancelada});
     EXPECT_TRUE(exec->cancelado());
+}
+
+void GeraTresItens(Geracao& g) {
+    GeraPorLista(
+        g, [] { return QStringList{"A", "B", "C"}; },
+        [&](const QString& item) {
+            Registro r;
+            r.x(3, item);
+            g.grava(r);
+        });
+}
+
+TEST_F(Execucao_, CancelarNoMeioDeUmArquivoDescartaOArquivo) {
+    const QVector<EntradaCatalogo> o = {entrada("CARGO.TXT", GeraTresItens), entrada("CONTACONT.TXT", GeraTresItens),
+                                        entrada("ORGAO.TXT", GeraTresItens)};
+    ordem = &o;
+    escreve(saida.path() + "/ContaCont.txt", "de uma geração anterior");
+    // "Cancelar" clicado depois da primeira linha do segundo arquivo.
+    obs.aoProgressoArquivo = [&](int pos) {
+        if (obs.iniciados.size() == 2 && pos == 1) exec->cancela();
+    };
+    EXPECT_EQ(roda(), ResultadoExecucao::Cancelada);
+    // Nada pela metade: o arquivo do meio não fica no disco, nem o da geração anterior.
+    EXPECT_EQ(arquivosSaida(), QStringList{"Cargo.txt"});
+    ASSERT_EQ(obs.concluidos.size(), 2);
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::Gerado);
+    EXPECT_EQ(obs.concluidos[1].arquivo, "ContaCont.txt");
+    EXPECT_EQ(obs.concluidos[1].status, StatusArquivo::NaoGerado);
+    EXPECT_EQ(exec->geracao().linhas().last().status, StatusArquivo::NaoGerado);
+    EXPECT_EQ(msg.textos(), QStringList{"Operação Cancelada!!"});
+    EXPECT_EQ(obs.terminadas, QVector<ResultadoExecucao>{ResultadoExecucao::Cancelada});
 }
 
 TEST_F(Execucao_, ErroDeDadosTerminaComAvisoELog) {
@@ -260,9 +297,19 @@ TEST_F(Execucao_, VerificacoesNaOrdemComSuasMensagens) {
          CampoFoco::Responsavel},
         {"cpf", [](auto& p, auto&) { p.cpf.clear(); }, Mensagens::Tipo::Informacao, semResponsavel, CampoFoco::Cpf},
         {"pasta", [&](auto& p, auto&) { p.pasta = pasta + "/nao/existe/"; }, Mensagens::Tipo::Informacao,
-         QStringLiteral("Caminho Inválido!"), CampoFoco::Pasta},
+         "Caminho Inválido!\r\r" + pasta + "/nao/existe/\rA pasta " + pasta +
+             "/nao não existe (só o último nível do caminho é criado).",
+         CampoFoco::Pasta},
         {"pasta vazia", [](auto& p, auto&) { p.pasta.clear(); }, Mensagens::Tipo::Informacao,
-         QStringLiteral("Caminho Inválido!"), CampoFoco::Pasta},
+         QStringLiteral("Caminho Inválido!\r\rInforme a pasta onde os arquivos serão gravados."), CampoFoco::Pasta},
+        {"pasta é um arquivo", [&](auto& p, auto&) { p.pasta = pasta + "/arquivo"; escreve(pasta + "/arquivo", "x"); },
+         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo\rO caminho existe, mas não é uma pasta.",
+         CampoFoco::Pasta},
+        {"SOURCE_DATE_EPOCH inválido", [](auto&, auto&) { qputenv("SOURCE_DATE_EPOCH", "ontem"); },
+         Mensagens::Tipo::Informacao,
+         QStringLiteral("SOURCE_DATE_EPOCH inválido: \"ontem\". Informe os segundos desde 01/01/1970 (UTC) ou remova a "
+                        "variável."),
+         CampoFoco::Nenhum},
         {"entidade", [](auto& p, auto&) { p.entidade.clear(); }, Mensagens::Tipo::Informacao,
          QStringLiteral("Escolha uma Entidade Contábil!"), CampoFoco::Entidade},
         {"entidade com letras", [](auto& p, auto&) { p.entidade = "1 OR 1=1"; }, Mensagens::Tipo::Informacao,
@@ -306,6 +353,8 @@ TEST_F(Execucao_, VerificacoesNaOrdemComSuasMensagens) {
         p = bons;
         for (const QString& t : ArquivosTabelasTCE()) escreve(inst.pastaTabdef() + t, PACOTE_VAZIO);
         for (const char* t : {"ORDPAG", "CONDIA_TCE", "CONPLA_TCE"}) inst.executa(QStringLiteral("DELETE FROM ") + t);
+        qputenv("SOURCE_DATE_EPOCH", "1364826896");
+        QFile::remove(pasta + "/arquivo");
         c.prepara(p, inst);
         msg.limpa();
         obs = ObservadorGravador();

@@ -249,13 +249,11 @@ TEST_F(Quadro, CancelarNoFimDeUmArquivoParaOsSeguintes) {
     g.GravaRodape();
     obs.aoProcessar = [&] { g.Cancelado = true; };
     EXPECT_FALSE(g.FinalizaArquivo());
-    EXPECT_EQ(msg.textos(), QStringList{"Operação Cancelada!!"});
-    EXPECT_EQ(msg.itens[0].titulo, "Atenção");
-    // O arquivo terminado fica; o próximo nem começa.
+    // O arquivo terminado fica; o próximo nem começa (a mensagem é da Execucao, uma vez só).
     g.defineArquivo(*g.entrada(QStringLiteral("Consumo.txt")));
     EXPECT_FALSE(g.IniciaArquivo());
     EXPECT_EQ(arquivosNaPasta(), QStringList{"Cargo.txt"});
-    EXPECT_EQ(msg.itens.size(), 1);
+    EXPECT_TRUE(msg.itens.isEmpty());
 }
 
 TEST(Tamanho, KbEmFormaGeral) {

@@ -6,6 +6,7 @@
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Parametros.h"
+#include "siga/engine/Relogio.h"
 #include "siga/engine/TabelaTCE.h"
 #include "siga/engine/TravaGeracao.h"
 
@@ -29,9 +30,35 @@ QString LeExercicio(QSqlDatabase db) {
     return q.vazia() ? QString() : q.texto(QStringLiteral("MEXER")).trimmed();
 }
 
+QString MotivoPastaInvalida(const QString& pastaInformada) {
+    // Cria só o último nível da pasta, como o sistema sempre fez.
+    const QString pasta = pastaInformada.trimmed();
+    const auto invalido = [&](const QString& motivo) {
+        return QStringLiteral("Caminho Inválido!\r\r") +
+               (pasta.isEmpty() ? QString() : QDir::toNativeSeparators(pasta) + QStringLiteral("\r")) + motivo;
+    };
+    if (pasta.isEmpty()) return invalido(QStringLiteral("Informe a pasta onde os arquivos serão gravados."));
+    const QFileInfo info(pasta);
+    if (info.isDir()) {
+        if (!info.isWritable()) return invalido(QStringLiteral("Sem permissão para gravar nesta pasta."));
+        return QString();
+    }
+    if (info.exists()) return invalido(QStringLiteral("O caminho existe, mas não é uma pasta."));
+    const QFileInfo mae(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
+    if (!mae.isDir())
+        return invalido(QStringLiteral("A pasta %1 não existe (só o último nível do caminho é criado).")
+                            .arg(QDir::toNativeSeparators(mae.absoluteFilePath())));
+    if (!QDir().mkdir(pasta) || !QFileInfo(pasta).isDir())
+        return invalido(QStringLiteral("Não foi possível criar a pasta (sem permissão em %1?).")
+                            .arg(QDir::toNativeSeparators(mae.absoluteFilePath())));
+    return QString();
+}
+
 QString MensagemSucesso(const QString& pasta) {
     return QStringLiteral("Operação Concluida com Sucesso!\r\rArquivos Gerados em: ") + pasta;
 }
+
+QString MensagemCancelada() { return QStringLiteral("Operação Cancelada!!"); }
 
 QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco) {
     return QStringLiteral("O banco de dados é do exercício %1, mas o vora.ini indica Ano=%2.\rCorrija a chave Ano do "
@@ -45,6 +72,7 @@ Execucao::Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& obs
     : m_db(std::move(db)), m_msg(mensagens), m_obs(observador) {}
 
 void Execucao::cancela() {
+    m_cancelado = true;
     if (m_geracao) m_geracao->Cancelado = true;
 }
 
@@ -55,6 +83,7 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
         return false;
     };
 
+    if (const QString relogio = ErroRelogioGeracao(); !relogio.isEmpty()) return recusa(CampoFoco::Nenhum, relogio);
     if (p.mes.trimmed().isEmpty()) return recusa(CampoFoco::Mes, QStringLiteral("Escolha o Mês de Referência!"));
     if (m_exercicio.isEmpty()) m_exercicio = LeExercicio(m_db);
     if (!m_anoInstalacao.isEmpty() && !m_exercicio.isEmpty() && m_exercicio != m_anoInstalacao)
@@ -71,14 +100,8 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
     if (p.cpf.trimmed().isEmpty())
         return recusa(CampoFoco::Cpf, QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"));
 
-    // Cria só o último nível da pasta, como o sistema sempre fez.
-    const QString pasta = p.pasta.trimmed();
-    bool pastaOk = !pasta.isEmpty() && QFileInfo(pasta).isDir();
-    if (!pasta.isEmpty() && !pastaOk) {
-        QDir().mkdir(pasta);
-        pastaOk = QFileInfo(pasta).isDir();
-    }
-    if (!pastaOk) return recusa(CampoFoco::Pasta, QStringLiteral("Caminho Inválido!"));
+    const QString motivoPasta = MotivoPastaInvalida(p.pasta);
+    if (!motivoPasta.isEmpty()) return recusa(CampoFoco::Pasta, motivoPasta);
 
     if (p.entidade.trimmed().isEmpty()) return recusa(CampoFoco::Entidade, QStringLiteral("Escolha uma Entidade Contábil!"));
     if (!EntidadeValida(p.entidade)) return recusa(CampoFoco::Entidade, MensagemEntidadeInvalida(p.entidade));
@@ -122,10 +145,18 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
 ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     m_foco = CampoFoco::Nenhum;
     m_erroFalha.clear();
+    m_cancelado = false;
+    m_geracao.reset();
+    bool iniciada = false;
+    // Toda geração anunciada como iniciada é anunciada como terminada, com o seu resultado.
+    const auto termina = [&](ResultadoExecucao r) {
+        if (iniciada) m_obs.execucaoTerminada(r);
+        return r;
+    };
     const auto falha = [&](const QString& texto) {
         m_erroFalha = texto;
         m_msg.erro(ATENCAO, texto);
-        return ResultadoExecucao::Falhou;
+        return termina(ResultadoExecucao::Falhou);
     };
 
     QString dataIni, dataFim;
@@ -150,6 +181,8 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     } catch (const std::exception& e) {
         return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
     }
+    iniciada = true;
+    m_obs.execucaoIniciada();
     try {
         m_log.defineArquivo(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML")));
         m_log.reinicia();
@@ -168,7 +201,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     g.UnidadeGestora = p.unidade.trimmed();
     g.PastaDestino = p.pasta.trimmed();
     g.ComErros = false;
-    g.Cancelado = false;
+    g.Cancelado = m_cancelado.load();
     g.maximoGeral = maximo;
     g.progressoGeral = 0;
     m_obs.progressoArquivo(0, 0);
@@ -182,7 +215,11 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
             if (g.Cancelado) break;
             try {
                 GeraArquivo(g, e);
+            } catch (const GeracaoCancelada&) {
+                g.InterrompeArquivo();
+                break;
             } catch (const std::exception& ex) {
+                g.InterrompeArquivo();
                 try {
                     m_log.salvaSePendente();
                 } catch (const std::exception&) {
@@ -197,11 +234,16 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     } catch (const std::exception& e) {
         return falha(textoErro(e));
     }
+    if (g.Cancelado) {
+        // O progresso fica onde a geração parou, e nenhuma mensagem de conclusão sai.
+        m_msg.informacao(ATENCAO, MensagemCancelada());
+        return termina(ResultadoExecucao::Cancelada);
+    }
     m_obs.progressoGeral(maximo, maximo);
     if (g.ComErros) {
         m_msg.aviso(ATENCAO, MensagemComErros());
-        return ResultadoExecucao::ComErros;
+        return termina(ResultadoExecucao::ComErros);
     }
     m_msg.informacao(ATENCAO, MensagemSucesso(p.pasta));
-    return ResultadoExecucao::Sucesso;
+    return termina(ResultadoExecucao::Sucesso);
 }

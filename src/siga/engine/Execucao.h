@@ -3,13 +3,6 @@
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Geracao.h"
 
-enum class ResultadoExecucao {
-    Sucesso,     // todos os arquivos sem erros de dados
-    ComErros,    // arquivos gerados, erros de dados no log
-    Recusada,    // uma verificação prévia recusou (mensagem já mostrada)
-    Falhou,      // erro de banco ou de E/S durante a geração (mensagem já mostrada)
-};
-
 // Campo que recebe o foco quando uma verificação recusa a geração.
 enum class CampoFoco { Nenhum, Mes, Responsavel, Cpf, Pasta, Entidade, Unidade };
 
@@ -24,7 +17,7 @@ public:
     // Ano do vora.ini: um banco de outro exercício (CADCLI.MEXER) é recusado antes da geração.
     void defineAnoInstalacao(const QString& ano) { m_anoInstalacao = ano.trimmed(); }
     bool temGeracao() const { return bool(m_geracao); }
-    bool cancelado() const { return m_geracao && m_geracao->Cancelado; }
+    bool cancelado() const { return m_cancelado || (m_geracao && m_geracao->Cancelado); }
     // Outra tabela de ordem no lugar do Catalogo() (testes); nullptr volta ao catálogo.
     void usaOrdem(const QVector<EntradaCatalogo>* ordem) { m_ordem = ordem; }
 
@@ -33,7 +26,8 @@ public:
     LogErros& log() { return m_log; }
     CampoFoco foco() const { return m_foco; }
     QString erroFalha() const { return m_erroFalha; }
-    // O botão de parar: vale no próximo limite de arquivo.
+    // O botão de parar (de qualquer thread): vale na próxima linha lida; o arquivo em andamento
+    // é descartado e a geração termina Cancelada.
     void cancela();
 
 private:
@@ -43,6 +37,7 @@ private:
     ObservadorGeracao& m_obs;
     LogErros m_log;
     std::unique_ptr<Geracao> m_geracao;
+    std::atomic<bool> m_cancelado{false};  // pedido antes de a geração existir
     CampoFoco m_foco = CampoFoco::Nenhum;
     QString m_erroFalha;
     QString m_exercicio;
@@ -52,7 +47,11 @@ private:
 
 // MEXER do registro do cliente (CADCLI).
 QString LeExercicio(QSqlDatabase db);
+// Vazio quando a pasta serve (criando o último nível, se faltar); senão, "Caminho Inválido!"
+// com o caminho e o motivo.
+QString MotivoPastaInvalida(const QString& pasta);
 // Mensagens da geração
 QString MensagemSucesso(const QString& pasta);
 QString MensagemComErros();
+QString MensagemCancelada();
 QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco);

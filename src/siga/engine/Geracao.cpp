@@ -67,11 +67,7 @@ bool Geracao::FinalizaArquivo() {
     ++progressoGeral;
     m_obs.progressoGeral(progressoGeral, maximoGeral);
     m_obs.processaEventos();
-    if (Cancelado) {
-        m_msg.informacao(QStringLiteral("Atenção"), QStringLiteral("Operação Cancelada!!"));
-        return false;
-    }
-    return true;
+    return !Cancelado;
 }
 
 void Geracao::CriaArquivo() {
@@ -110,6 +106,7 @@ void Geracao::IniciaLeitura() {
 }
 
 void Geracao::ProximoRegistro() {
+    VerificaCancelamento();
     ++m_posArquivo;
     m_obs.progressoArquivo(m_posArquivo, m_cdsAux.quantidade());
     m_cdsAux.proximo();
@@ -147,6 +144,20 @@ void Geracao::GravaRodape() {
 void Geracao::ArquivoVazio() {
     m_arquivo.descarta();
     StatusAtual = StatusArquivo::SemInformacao;
+}
+
+void Geracao::InterrompeArquivo() {
+    m_arquivo.descarta();
+    m_emPartes = false;
+    // As partes já fechadas (DOTACAO) ficam; só a linha em andamento muda.
+    if (m_linhas.isEmpty() || m_linhas.last().status != StatusArquivo::SendoPreenchido) return;
+    LinhaArquivo& linha = m_linhas.last();
+    linha.status = StatusArquivo::NaoGerado;
+    linha.registros = 0;
+    linha.data.clear();
+    linha.tamanho.clear();
+    linha.textoStatus.clear();
+    m_obs.arquivoConcluido(linha);
 }
 
 void Geracao::IniciaParte(const QString& nome) {
@@ -210,7 +221,7 @@ void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parame
         g.IniciaLeitura();
         if (antesDoCabecalho) antesDoCabecalho();
         g.GravaCabecalho();
-        for (; !q.fim(); g.ProximoRegistro()) porLinha(q);
+        for (g.VerificaCancelamento(); !q.fim(); g.ProximoRegistro()) porLinha(q);
         g.GravaRodape();
     }
     g.FinalizaArquivo();

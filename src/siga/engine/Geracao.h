@@ -46,6 +46,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,10 +79,25 @@ struct LinhaArquivo {
     QString textoStatus; // "COM ERROS!" no status 2
 };
 
+enum class ResultadoExecucao {
+    Sucesso,     // todos os arquivos sem erros de dados
+    ComErros,    // arquivos gerados, erros de dados no log
+    Recusada,    // uma verificação prévia recusou (mensagem já mostrada)
+    Falhou,      // erro de banco ou de E/S durante a geração (mensagem já mostrada)
+    Cancelada,   // parada pelo usuário: os arquivos anteriores ficam, o do meio não
+};
+
+// Lançada pela moldura quando a geração é cancelada no meio de um arquivo.
+struct GeracaoCancelada {};
+
 // Quem acompanha a geração: a janela, a linha de comando, os testes.
 class ObservadorGeracao {
 public:
     virtual ~ObservadorGeracao() = default;
+    // A geração propriamente dita começa (verificações aprovadas) e termina; toda geração que
+    // começa termina uma vez, com o seu resultado.
+    virtual void execucaoIniciada() {}
+    virtual void execucaoTerminada(ResultadoExecucao resultado) {}
     virtual void rotuloStatus(const QString& texto) {}
     virtual void arquivoIniciado(const LinhaArquivo& linha) {}
     virtual void arquivoConcluido(const LinhaArquivo& linha) {}
@@ -108,7 +124,8 @@ public:
     QString DataInicial;   // '01.03.2013' (com aspas)
     QString DataFinal;     // '31.03.2013'
     QString Exercicio;     // MEXER do cliente
-    bool Cancelado = false;
+    // Escrito pelo botão de parar, de outra thread; lido pela moldura a cada linha.
+    std::atomic<bool> Cancelado{false};
     bool ComErros = false;
     ParametrosGeracao P;
     // Tamanho declarado do registro de detalhe do arquivo atual (vem do catálogo; 0 = não confere).
@@ -134,6 +151,12 @@ public:
     void grava(const Registro& r);   // ContadorRegistros + 1, número do registro, CR LF
     void GravaRodape();
     void ArquivoVazio();
+    // O arquivo atual parou no meio: o temporário é apagado e a sua linha fica NaoGerado.
+    void InterrompeArquivo();
+    // Lança GeracaoCancelada quando o botão de parar foi clicado.
+    void VerificaCancelamento() const {
+        if (Cancelado) throw GeracaoCancelada{};
+    }
     // Arquivo gravado em partes (Dotacao_1.txt, Dotacao_2.txt ...): antes do cabeçalho de cada
     // parte. Na primeira, o arquivo do catálogo, ainda sem registros, não vai para o disco e sua
     // linha na lista dá lugar às das partes; nas seguintes, a parte anterior (já fechada por
@@ -225,6 +248,7 @@ void GeraPorLista(Geracao& g, Carrega carrega, AntesDoCabecalho antesDoCabecalho
         g.GravaCabecalho();
         int pos = 0;
         for (const auto& item : lista) {
+            g.VerificaCancelamento();
             porItem(item);
             g.observador().progressoArquivo(++pos, total);
         }

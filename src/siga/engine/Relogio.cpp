@@ -3,13 +3,34 @@
 #include <QByteArray>
 #include <QTimeZone>
 
-QDateTime AgoraGeracao() {
+namespace {
+
+// Segundos de SOURCE_DATE_EPOCH; false quando a variável não existe ou não é um número válido.
+bool Epoca(qint64& segundos, bool& definida) {
     const QByteArray epoca = qgetenv("SOURCE_DATE_EPOCH").trimmed();
-    if (!epoca.isEmpty()) {
-        bool ok = false;
-        const qint64 segundos = epoca.toLongLong(&ok);
-        // A hora da reprodução é a do UTC, como pede a convenção de builds reproduzíveis.
-        if (ok && segundos >= 0) return QDateTime::fromSecsSinceEpoch(segundos, QTimeZone::utc());
-    }
+    definida = qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH");
+    if (!definida) return false;
+    bool ok = false;
+    segundos = epoca.toLongLong(&ok);
+    return ok && segundos >= 0 && epoca.size() <= 12;
+}
+
+}  // namespace
+
+QDateTime AgoraGeracao() {
+    qint64 segundos = 0;
+    bool definida = false;
+    // A hora da reprodução é a do UTC, como pede a convenção de builds reproduzíveis.
+    if (Epoca(segundos, definida)) return QDateTime::fromSecsSinceEpoch(segundos, QTimeZone::utc());
     return QDateTime::currentDateTime();
+}
+
+QString ErroRelogioGeracao() {
+    qint64 segundos = 0;
+    bool definida = false;
+    if (Epoca(segundos, definida) || !definida) return QString();
+    // Pela convenção, um valor inválido é erro: a hora atual daria outros bytes sem aviso.
+    return QStringLiteral("SOURCE_DATE_EPOCH inválido: \"%1\". Informe os segundos desde 01/01/1970 (UTC) ou "
+                          "remova a variável.")
+        .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// O status de um arquivo na lista da geração. Os códigos "0" a "3" só existem na saída --json.
+// O status de um arquivo na lista da geração. Os códigos "0" a "4" só existem na saída --json.
 #include <QString>
 
 enum class StatusArquivo {
@@ -7,6 +7,7 @@ enum class StatusArquivo {
     Gerado = 1,           // gravado sem erros de dados
     ComErros = 2,         // gravado, com RegistraErro
     SemInformacao = 3,    // a consulta não trouxe linhas: nada gravado
+    NaoGerado = 4,        // começou e parou no meio (cancelado ou falhou): nada gravado
 };
 
 inline bool ArquivoEscrito(StatusArquivo s) { return s == StatusArquivo::Gerado || s == StatusArquivo::ComErros; }
@@ -20,6 +21,7 @@ inline QString TextoStatusArquivo(StatusArquivo s) {
     case StatusArquivo::Gerado: return QStringLiteral("Gerado com Sucesso");
     case StatusArquivo::ComErros: return QStringLiteral("Dados incorretos no arquivo");
     case StatusArquivo::SemInformacao: return QStringLiteral("Nenhuma Informação Encontrada");
+    case StatusArquivo::NaoGerado: return QStringLiteral("Não Gerado");
     }
     return QString();
 }

@@ -40,8 +40,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -63,7 +65,8 @@ QString Dica(const QString& t)
 
 enum ColunaArquivo { ColArquivo = 0, ColTipo, ColRegistros, ColData, ColTamanho, ColStatus };
 constexpr int PAPEL_STATUS = Qt::UserRole + 1;
-constexpr int COLUNAS_SELECAO = 4;
+// Seis colunas: os nomes cabem sem rolar numa tela de 1366x768.
+constexpr int COLUNAS_SELECAO = 6;
 
 } // namespace
 
@@ -283,7 +286,6 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_chkIgnorar = new QCheckBox(QStringLiteral("Ignorar Contas Sem Relacionamento"), campos);
     m_chkIgnorar->setChecked(false);
     m_chkIgnorar->setVisible(false);
-    g->addWidget(m_chkCheio, 6, 0, 1, 3);
     g->setColumnStretch(0, 2);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(2, 1);
@@ -301,10 +303,17 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
         c->setToolTip(Dica(DICA_GRUPOS));
         lg->addWidget(c);
     }
+    // Ao lado dos grupos, onde sobra altura: a área dos campos fica mais baixa.
+    m_chkCheio->setParent(grupos);
+    lg->addSpacing(4);
+    lg->addWidget(m_chkCheio);
     lg->addStretch(1);
     connect(m_chkMarcarTodos, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ChkMarcarTodosClick);
 
-    auto* topo = new QHBoxLayout;
+    lg->setSpacing(2);
+    auto* areaCampos = new QWidget(aba);
+    auto* topo = new QHBoxLayout(areaCampos);
+    topo->setContentsMargins(0, 0, 0, 0);
     topo->addWidget(campos, 3);
     topo->addWidget(grupos, 2);
 
@@ -316,7 +325,8 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_pbGeral->setFormat(QStringLiteral("%v de %m"));
     m_pbArquivo->setToolTip(QStringLiteral("Arquivo atual"));
     m_pbGeral->setToolTip(QStringLiteral("Geral"));
-    auto* lpb = new QVBoxLayout(m_pnlProgresso);
+    // Lado a lado: uma linha a mais para a lista.
+    auto* lpb = new QHBoxLayout(m_pnlProgresso);
     lpb->setContentsMargins(0, 0, 0, 0);
     lpb->setSpacing(2);
     lpb->addWidget(m_pbArquivo);
@@ -337,11 +347,11 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
         auto* icone = new QLabel(aba);
         icone->setPixmap(IconeStatusArquivo(t).pixmap(18, 18));
         auto* texto = new QLabel(TextoLegenda(t), aba);
+        texto->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // o rótulo de status é que encolhe
         legenda->addWidget(icone);
         legenda->addWidget(texto);
         legenda->addSpacing(14);
     }
-    legenda->addStretch(1);
 
     // Lista de arquivos
     m_lvArquivos = new QTreeWidget(aba);
@@ -362,14 +372,30 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     connect(m_lvArquivos, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { LvArquivosDblClick(item); });
 
+    // Um divisor entre os campos e a lista: a lista fica com a altura livre (um grupo inteiro
+    // à vista numa tela de 1366x768), e quem quiser mais campos puxa o divisor.
+    auto* areaLista = new QWidget(aba);
+    auto* ll = new QVBoxLayout(areaLista);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->setSpacing(4);
+    auto* linhaStatus = new QHBoxLayout;
+    m_lblStatus->setMinimumWidth(120);
+    linhaStatus->addWidget(m_lblStatus, 1);
+    linhaStatus->addLayout(legenda);
+    ll->addWidget(m_pnlProgresso);
+    ll->addLayout(linhaStatus);
+    ll->addWidget(m_lvArquivos, 1);
+    m_divisor = new QSplitter(Qt::Vertical, aba);
+    m_divisor->setObjectName(QStringLiteral("DivisorGeracao"));
+    m_divisor->addWidget(areaCampos);
+    m_divisor->addWidget(areaLista);
+    m_divisor->setStretchFactor(0, 0);
+    m_divisor->setStretchFactor(1, 1);
+    m_divisor->setChildrenCollapsible(false);
+
     auto* l = new QVBoxLayout(aba);
-    l->setContentsMargins(6, 6, 6, 6);
-    l->setSpacing(4);
-    l->addLayout(topo);
-    l->addWidget(m_pnlProgresso);
-    l->addWidget(m_lblStatus);
-    l->addLayout(legenda);
-    l->addWidget(m_lvArquivos, 1);
+    l->setContentsMargins(6, 4, 6, 6);
+    l->addWidget(m_divisor, 1);
     return aba;
 }
 
@@ -396,11 +422,18 @@ QWidget* TfrmGeraArquivoTXT::montaAbaLog()
     m_btnImprimir = new QPushButton(IconeImpressora(), QStringLiteral("Imprimir"), aba);
     m_btnImprimir->setAutoDefault(false);
     connect(m_btnImprimir, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnImprimirClick);
+    // Os textos inteiros da linha atual, que a grade corta (as dicas continuam).
+    m_detalheErro = new QTextBrowser(aba);
+    m_detalheErro->setObjectName(QStringLiteral("DetalheErro"));
+    m_detalheErro->setMaximumHeight(m_detalheErro->fontMetrics().height() * 7);
+    connect(m_grdErros, &QTableWidget::currentCellChanged, this, [this](int linha, int, int, int) { mostraDetalheErro(linha); });
+
     auto* b = new QHBoxLayout;
     b->addStretch(1);
     b->addWidget(m_btnImprimir);
     auto* l = new QVBoxLayout(aba);
     l->addWidget(m_grdErros, 1);
+    l->addWidget(m_detalheErro);
     l->addLayout(b);
     return aba;
 }
@@ -584,7 +617,7 @@ void TfrmGeraArquivoTXT::aplicaEntidade(const QString& empresa, const QString& n
 
 void TfrmGeraArquivoTXT::EdEmpresaExit()
 {
-    if (m_saindoEntidade || m_emExecucao)
+    if (m_saindoEntidade || m_controle.emExecucao())
         return;
     m_saindoEntidade = true;
     struct Fim {
@@ -745,7 +778,7 @@ QString TfrmGeraArquivoTXT::pastaDestino() const
 
 void TfrmGeraArquivoTXT::BtnGeraArqClick()
 {
-    if (m_emExecucao)
+    if (m_controle.emExecucao())
         return;
     m_paginas->setCurrentWidget(m_abaGeracao);
     const ParametrosGeracao p = parametros();
@@ -756,23 +789,25 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick()
             // a geração mostra o erro e recusa
         }
     }
-    m_emExecucao = true;
-    m_iniciada = false;
-    m_falhaPendente = false;
-    emit execucaoIniciada();
-    m_resultado = m_execucao->executa(p);
-    m_emExecucao = false;
-    fimDaGeracao(m_resultado);
-    emit execucaoTerminada();
-    if (m_fecharAoTerminar)
+    m_controle.inicia();
+    emit geracaoComecou();
+    const ResultadoExecucao r = m_execucao->executa(p);
+    m_controle.termina(r);
+    fimDaGeracao(r);
+    emit geracaoAcabou();
+    if (m_controle.fecharAoTerminar())
         QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXT::fechaJanela, Qt::QueuedConnection);
+}
+
+void TfrmGeraArquivoTXT::execucaoIniciada()
+{
+    inicioDaGeracao();
 }
 
 void TfrmGeraArquivoTXT::inicioDaGeracao()
 {
-    if (!m_emExecucao || m_iniciada)
+    if (!m_controle.anunciaInicio())
         return;
-    m_iniciada = true;
     m_memSql->clear();
     m_btnParar->setText(QStringLiteral("Cancelar"));
     m_pbArquivo->setRange(0, 1);
@@ -793,17 +828,16 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
     switch (r) {
     case ResultadoExecucao::Recusada:
         focaCampo(m_execucao->foco());
-        if (!m_iniciada)
+        if (!m_controle.iniciada())
             return;
         break;
     case ResultadoExecucao::Falhou:
-        if (!m_iniciada) {
+        if (!m_controle.iniciada()) {
             focaCampo(m_execucao->foco());
             return;
         }
         // A geração parou no meio: os arquivos já gravados ficam no disco, "Cancelar" continua
         // e "Gerar Arquivos" volta com o botão de parar.
-        m_falhaPendente = true;
         preencheLog();
         return;
     case ResultadoExecucao::ComErros:
@@ -814,6 +848,15 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
         m_btnImprimir->setVisible(true);
         m_btnGerar->setEnabled(true);
         break;
+    case ResultadoExecucao::Cancelada:
+        // As barras ficam onde a geração parou (não "97 de 97"); o log mostra o que houve até ali.
+        preencheLog();
+        mostraAba(m_abaLog, m_grdErros->rowCount() > 0);
+        m_btnImprimir->setEnabled(m_grdErros->rowCount() > 0);
+        m_btnImprimir->setVisible(m_grdErros->rowCount() > 0);
+        m_btnGerar->setEnabled(true);
+        m_btnParar->setText(QStringLiteral("Fechar"));
+        return;
     case ResultadoExecucao::Sucesso:
         preencheLog();
         m_paginas->setCurrentWidget(m_abaGeracao);
@@ -825,6 +868,22 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
     m_btnParar->setText(QStringLiteral("Fechar"));
     m_pbArquivo->setValue(m_pbArquivo->maximum());
     m_pbGeral->setValue(m_pbGeral->maximum());
+}
+
+void TfrmGeraArquivoTXT::mostraDetalheErro(int linha)
+{
+    const auto texto = [this, linha](int coluna) {
+        const QTableWidgetItem* item = m_grdErros->item(linha, coluna);
+        // A dica traz o texto inteiro (a solução completa na coluna 5).
+        return item ? (item->toolTip().isEmpty() ? item->text() : item->toolTip()).toHtmlEscaped().replace(u'\r', u'\n').replace(QStringLiteral("\n"), QStringLiteral("<br>"))
+                    : QString();
+    };
+    if (linha < 0 || linha >= m_grdErros->rowCount()) {
+        m_detalheErro->clear();
+        return;
+    }
+    m_detalheErro->setHtml(QStringLiteral("<b>%1</b> &nbsp; CHAVE: %2<br><b>ERRO:</b> %3<br><b>SOLUÇÃO:</b> %4")
+                               .arg(texto(2), texto(3), texto(4), texto(5)));
 }
 
 void TfrmGeraArquivoTXT::preencheLog()
@@ -844,6 +903,10 @@ void TfrmGeraArquivoTXT::preencheLog()
             m_grdErros->setItem(i, c, item);
         }
     }
+    if (m_grdErros->rowCount() > 0)
+        m_grdErros->setCurrentCell(0, 2);
+    else
+        m_detalheErro->clear();
 }
 
 void TfrmGeraArquivoTXT::focaCampo(CampoFoco campo)
@@ -869,13 +932,13 @@ void TfrmGeraArquivoTXT::focaCampo(CampoFoco campo)
 
 void TfrmGeraArquivoTXT::BitPararClick()
 {
-    if (m_emExecucao) {
+    if (m_controle.pedeCancelamento()) {
         // "Gerar Arquivos" volta só quando a geração terminar de desfazer o arquivo atual.
         m_execucao->cancela();
         return;
     }
-    if (m_falhaPendente) {
-        m_falhaPendente = false;
+    if (m_controle.falhaPendente()) {
+        m_controle.reconheceFalha();
         m_btnGerar->setEnabled(true);
         m_btnImprimir->setEnabled(true);
         m_btnParar->setText(QStringLiteral("Fechar"));
@@ -894,10 +957,9 @@ void TfrmGeraArquivoTXT::fechaJanela()
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e)
 {
-    if (m_emExecucao) {
+    if (m_controle.pedeCancelamento(true)) {
         // Fechar no meio da geração: cancela e fecha quando ela terminar.
         m_execucao->cancela();
-        m_fecharAoTerminar = true;
         e->ignore();
         return;
     }

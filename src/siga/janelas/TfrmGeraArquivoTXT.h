@@ -2,6 +2,7 @@
 // A janela de geração: os campos da geração, a lista de arquivos do SIGA, o log de erros e o
 // log das consultas. É uma vista sobre Execucao: os campos viram ParametrosGeracao, e a
 // janela acompanha a geração como ObservadorGeracao.
+#include "siga/engine/ControleGeracao.h"
 #include "siga/engine/Execucao.h"
 
 #include <QWidget>
@@ -17,6 +18,8 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QSplitter;
+class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -36,8 +39,9 @@ public:
     // DataInicial e DataFinal calculadas na última troca de mês ou no início da geração.
     const QString& dataInicial() const { return m_dataInicial; }
     const QString& dataFinal() const { return m_dataFinal; }
-    bool emExecucao() const { return m_emExecucao; }
-    ResultadoExecucao ultimoResultado() const { return m_resultado; }
+    bool emExecucao() const { return m_controle.emExecucao(); }
+    const ControleGeracao& controle() const { return m_controle; }
+    ResultadoExecucao ultimoResultado() const { return m_controle.resultado(); }
     Execucao& execucao() { return *m_execucao; }
     // A pasta da última geração (vazia antes da primeira).
     QString pastaDestino() const;
@@ -72,6 +76,8 @@ public:
     QWidget* abaSelecao() const { return m_abaSelecao; }
     QWidget* abaSql() const { return m_abaSql; }
     QTableWidget* grdErros() const { return m_grdErros; }
+    QTextBrowser* detalheErro() const { return m_detalheErro; }
+    QSplitter* divisor() const { return m_divisor; }
     QPushButton* btnImprimir() const { return m_btnImprimir; }
     QPlainTextEdit* memSql() const { return m_memSql; }
     QPushButton* btnSequencia() const { return m_btnSequencia; }
@@ -100,8 +106,9 @@ public slots:
 
 signals:
     // Enquanto uma geração roda, a janela principal bloqueia o menu e a barra lateral.
-    void execucaoIniciada();
-    void execucaoTerminada();
+    // (nomes distintos dos anúncios do ObservadorGeracao, que a janela também recebe)
+    void geracaoComecou();
+    void geracaoAcabou();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -109,6 +116,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // ObservadorGeracao
+    void execucaoIniciada() override;
     void rotuloStatus(const QString& texto) override;
     void arquivoIniciado(const LinhaArquivo& linha) override;
     void arquivoConcluido(const LinhaArquivo& linha) override;
@@ -127,6 +135,7 @@ private:
     void inicioDaGeracao();
     void fimDaGeracao(ResultadoExecucao r);
     void preencheLog();
+    void mostraDetalheErro(int linha);
     void focaCampo(CampoFoco campo);
     void fechaJanela();
     void mostraAba(QWidget* aba, bool visivel);
@@ -138,13 +147,9 @@ private:
     QString m_exercicio;
     QString m_dataInicial;
     QString m_dataFinal;
-    bool m_emExecucao = false;
-    bool m_iniciada = false;
-    bool m_falhaPendente = false;
-    bool m_fecharAoTerminar = false;
+    ControleGeracao m_controle;
     bool m_saindoEntidade = false;
     bool m_fechando = false;
-    ResultadoExecucao m_resultado = ResultadoExecucao::Recusada;
 
     PainelTitulo* m_titulo = nullptr;
     QComboBox* m_cboMes = nullptr;
@@ -178,6 +183,8 @@ private:
     QWidget* m_abaSelecao = nullptr;
     QWidget* m_abaSql = nullptr;
     QTableWidget* m_grdErros = nullptr;
+    QTextBrowser* m_detalheErro = nullptr;
+    QSplitter* m_divisor = nullptr;
     QPushButton* m_btnImprimir = nullptr;
     QPlainTextEdit* m_memSql = nullptr;
     QPushButton* m_btnSequencia = nullptr;
