@@ -52,3 +52,7 @@ QString LeExercicio(QSqlDatabase db);
 // Mensagens da geração
 QString MensagemSucesso(const QString& pasta);
 QString MensagemComErros();
+
+// As verificações antes da geração, na forma equivalente que roda (uma linha basta para recusar).
+QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim);
+QString SqlContaSemRelacionamento();
