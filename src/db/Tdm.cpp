@@ -72,6 +72,15 @@ bool AbreEFecha(const QString& local)
 
 }  // namespace
 
+bool BancoNoServidor(const QString& local)
+{
+    // "host:caminho", "host/porta:caminho", \\host\caminho, "inet://..."; "C:\..." é uma unidade.
+    if (local.startsWith(QLatin1String("\\\\")) || local.contains(QLatin1String("://")))
+        return true;
+    const qsizetype doisPontos = local.indexOf(u':');
+    return doisPontos > 1;
+}
+
 QString MensagemBaseNaoEncontrada()
 {
     return QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
@@ -143,9 +152,11 @@ QSqlDatabase Tdm::conexao()
         // libfbclient do sistema, então ela é só informativa.
         (void)LeVora(QStringLiteral("DLL"));
         const QString arquivo = QStringLiteral("VORA") + ano + QStringLiteral(".FDB");
-        if (!TestaConexao(arquivo, QStringLiteral("D")))
-            throw ErroBanco(MensagemBaseNaoEncontrada());
         local = CaminhoSistema(QStringLiteral("B")) + arquivo;
+        // A conexão de teste só serve para limitar a espera por um servidor; com o arquivo
+        // local ela só abriria o banco duas vezes, e a abertura abaixo já falha do mesmo jeito.
+        if (BancoNoServidor(local) && !TestaConexao(arquivo, QStringLiteral("D")))
+            throw ErroBanco(MensagemBaseNaoEncontrada());
     }
     ConfiguraConexao(db, local);
     m_emTransacao = false;
