@@ -26,7 +26,8 @@ demo: build
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD_DIR)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchs
 	@bash scripts/bench.sh $(BUILD_DIR)
 
 clean:

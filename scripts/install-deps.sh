@@ -11,6 +11,7 @@ PACOTES=(
   libgtest-dev googletest libbenchmark-dev
   poppler-utils qt6-translations-l10n
   fonts-dejavu-core
+  time
 )
 
 faltando=()

@@ -91,21 +91,21 @@ Consulta& Geracao::AbreConsulta(const QString& sql, const ParametrosSql& paramet
                           QChar('\n');
     m_logConsultas += bloco;
     m_obs.consultaRegistrada(bloco);
-    m_cdsAux.abre(m_db, sql, parametros);
-    m_cdsAux.primeiro();
+    m_cdsAux.abre(m_db, sql, parametros, &m_preparados);
     return m_cdsAux;
 }
 
 void Geracao::IniciaLeitura() {
     m_posArquivo = 0;
-    m_obs.progressoArquivo(0, m_cdsAux.quantidade());
+    m_obs.progressoArquivo(0, 0);
     m_cdsAux.primeiro();
 }
 
 void Geracao::ProximoRegistro() {
+    // A consulta é lida só para a frente: o total só se sabe na última linha.
     ++m_posArquivo;
-    m_obs.progressoArquivo(m_posArquivo, m_cdsAux.quantidade());
     m_cdsAux.proximo();
+    m_obs.progressoArquivo(m_posArquivo, m_cdsAux.fim() ? m_posArquivo : 0);
 }
 
 void Geracao::GravaCabecalho() {
@@ -212,7 +212,7 @@ void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql,
 // ---------------------------------------------------------------- consultas auxiliares
 
 Consulta Geracao::consulta(const QString& sql, const ParametrosSql& parametros) {
-    return Consulta(m_db, sql, parametros);
+    return Consulta(m_db, sql, parametros, &m_preparados);
 }
 
 QString Geracao::FonteTCE(const QString& codigo) {
@@ -222,7 +222,7 @@ QString Geracao::FonteTCE(const QString& codigo) {
     if (!codigo.isEmpty()) {
         Consulta q(m_db,
                    QStringLiteral("SELECT  FONCODIGO.FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO.FONCODIGO = :FONCODIGO"),
-                   {{QStringLiteral(":FONCODIGO"), codigo}});
+                   {{QStringLiteral(":FONCODIGO"), codigo}}, &m_preparados);
         if (!q.vazia()) resposta = q.texto(QStringLiteral("FONCODIGOTCE"));
     }
     m_cacheFonte.insert(codigo, resposta);
