@@ -168,7 +168,7 @@ Rodada gera(QSqlDatabase db, const ParametrosGeracao& p) {
         return r;
     }
     for (const LinhaArquivo& l : exec.geracao().linhas()) {
-        if (l.status == QLatin1String("1") || l.status == QLatin1String("2")) {
+        if (ArquivoEscrito(l.status)) {
             ++r.arquivosGravados;
             r.registros += l.registros;
             r.registrosPorArquivo.insert(l.arquivo, l.registros);

@@ -105,26 +105,24 @@ QIcon IconeStatusArquivo(IconeArquivo tipo)
     });
 }
 
-QIcon IconeStatusArquivo(const QString& status)
+QIcon IconeStatusArquivo(StatusArquivo status)
 {
-    if (status == QLatin1String("0"))
-        return IconeStatusArquivo(IconeArquivo::SendoPreenchido);
-    if (status == QLatin1String("1"))
-        return IconeStatusArquivo(IconeArquivo::Gerado);
-    if (status == QLatin1String("2"))
-        return IconeStatusArquivo(IconeArquivo::Incorreto);
-    if (status == QLatin1String("3"))
-        return IconeStatusArquivo(IconeArquivo::SemInformacao);
+    switch (status) {
+    case StatusArquivo::SendoPreenchido: return IconeStatusArquivo(IconeArquivo::SendoPreenchido);
+    case StatusArquivo::Gerado: return IconeStatusArquivo(IconeArquivo::Gerado);
+    case StatusArquivo::ComErros: return IconeStatusArquivo(IconeArquivo::Incorreto);
+    case StatusArquivo::SemInformacao: return IconeStatusArquivo(IconeArquivo::SemInformacao);
+    }
     return IconeStatusArquivo(IconeArquivo::NaoGerado);
 }
 
 QString TextoLegenda(IconeArquivo tipo)
 {
     switch (tipo) {
-    case IconeArquivo::SendoPreenchido: return QStringLiteral("Sendo Preenchido");
-    case IconeArquivo::Gerado: return QStringLiteral("Gerado com Sucesso");
-    case IconeArquivo::Incorreto: return QStringLiteral("Dados incorretos no arquivo");
-    case IconeArquivo::SemInformacao: return QStringLiteral("Nenhuma Informação Encontrada");
+    case IconeArquivo::SendoPreenchido: return TextoStatusArquivo(StatusArquivo::SendoPreenchido);
+    case IconeArquivo::Gerado: return TextoStatusArquivo(StatusArquivo::Gerado);
+    case IconeArquivo::Incorreto: return TextoStatusArquivo(StatusArquivo::ComErros);
+    case IconeArquivo::SemInformacao: return TextoStatusArquivo(StatusArquivo::SemInformacao);
     case IconeArquivo::NaoGerado: return QStringLiteral("Não Gerado");
     }
     return QString();

@@ -3,10 +3,12 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "siga/engine/StatusArquivo.h"
+
 enum class IconeArquivo { SendoPreenchido = 0, Gerado = 1, Incorreto = 2, SemInformacao = 3, NaoGerado = 4 };
 
 QIcon IconeStatusArquivo(IconeArquivo tipo);
-QIcon IconeStatusArquivo(const QString& status);   // "0", "1", "2", "3"
+QIcon IconeStatusArquivo(StatusArquivo status);
 // Textos da legenda, na ordem dos ícones.
 QString TextoLegenda(IconeArquivo tipo);
 

@@ -237,10 +237,8 @@ private:
 // ------------------------------------------------------------------ relatório
 
 QString textoStatus(const LinhaArquivo& l) {
-    if (l.status == QLatin1String("1")) return QStringLiteral("Gerado com Sucesso");
-    if (l.status == QLatin1String("2")) return l.textoStatus.isEmpty() ? QStringLiteral("COM ERROS!") : l.textoStatus;
-    if (l.status == QLatin1String("3")) return QStringLiteral("Nenhuma Informação Encontrada");
-    return QStringLiteral("Sendo Preenchido");
+    if (l.status == StatusArquivo::ComErros) return l.textoStatus.isEmpty() ? QStringLiteral("COM ERROS!") : l.textoStatus;
+    return TextoStatusArquivo(l.status);
 }
 
 QString tabela(const QVector<LinhaArquivo>& linhas) {
@@ -249,7 +247,7 @@ QString tabela(const QVector<LinhaArquivo>& linhas) {
                                  QStringLiteral("Tamanho"),  QStringLiteral("Status")};
     QVector<QStringList> celulas;
     for (const LinhaArquivo& l : linhas) {
-        const bool escrito = l.status == QLatin1String("1") || l.status == QLatin1String("2");
+        const bool escrito = ArquivoEscrito(l.status);
         celulas.push_back({l.arquivo, l.tipo, escrito ? QString::number(l.registros) : QString(),
                            escrito ? l.data : QString(), escrito ? l.tamanho : QString(), textoStatus(l)});
     }
@@ -304,11 +302,11 @@ QByteArray documentoJson(const QVector<LinhaArquivo>& linhas, const QVector<Entr
                          const QString& mensagem, const QStringList& mensagens, int codigo) {
     QJsonArray arquivos;
     for (const LinhaArquivo& l : linhas) {
-        const bool escrito = l.status == QLatin1String("1") || l.status == QLatin1String("2");
+        const bool escrito = ArquivoEscrito(l.status);
         QJsonObject o;
         o[QStringLiteral("arquivo")] = l.arquivo;
         o[QStringLiteral("tipo")] = l.tipo;
-        o[QStringLiteral("codigoStatus")] = l.status;
+        o[QStringLiteral("codigoStatus")] = CodigoStatus(l.status);
         o[QStringLiteral("status")] = textoStatus(l);
         o[QStringLiteral("registros")] = escrito ? QJsonValue(l.registros) : QJsonValue(QJsonValue::Null);
         o[QStringLiteral("data")] = escrito ? QJsonValue(l.data) : QJsonValue(QJsonValue::Null);

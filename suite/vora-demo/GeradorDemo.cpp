@@ -34,6 +34,7 @@ void GeradorDemo::gera()
     geraObras();
     geraPatrimonio();
     geraFrota();
+    geraCasosMensais();
 }
 
 QVector<ContagemTabela> GeradorDemo::contagens() const

@@ -81,6 +81,9 @@ private:
     void geraPatrimonio();
     void geraFrota();
 
+    // Casos de março das licitações, alterações orçamentárias e receita
+    void geraCasosMensais();
+
     // Passos de execução compartilhados
     struct Empenho {
         int pkemp = 0;

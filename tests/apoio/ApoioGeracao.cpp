@@ -52,7 +52,7 @@ void GeracaoTeste::gera(const QString& catalogo)
     const EntradaCatalogo* e = EntradaPorNome(catalogo);
     ASSERT_NE(e, nullptr) << catalogo.toStdString();
     ASSERT_NE(e->gerador, nullptr) << catalogo.toStdString() << " sem gerador no catálogo";
-    e->gerador(*g);
+    GeraArquivo(*g, *e);
 }
 
 void GeracaoTeste::tabelaTCE(const QString& arquivo, const QVector<LinhaTabelaTCE>& linhas)
@@ -163,7 +163,7 @@ const LinhaArquivo* GeracaoTeste::linhaLista(const QString& nome) const
 QString GeracaoTeste::status(const QString& nome) const
 {
     const LinhaArquivo* l = linhaLista(nome);
-    return l ? l->status : QString("<sem linha>");
+    return l ? CodigoStatus(l->status) : QString("<sem linha>");
 }
 
 QStringList GeracaoTeste::entradasLog() const

@@ -8,6 +8,13 @@
 #include "app/MensagensJanela.h"
 #include "app/TFrmPrincipalROZUR.h"
 #include "db/Tdm.h"
+#include "app/JanelasMenu.h"
+#include "relacionamentos/janelas/TFFonte.h"
+#include "relacionamentos/janelas/TFLFonte.h"
+#include "relacionamentos/janelas/TFLReceita.h"
+#include "relacionamentos/janelas/TFLTCE.h"
+#include "relacionamentos/janelas/TFM9.h"
+#include "relacionamentos/janelas/TFPlanoContas.h"
 #include "relacionamentos/janelas/TFSIGFISEntidade.h"
 #include "relacionamentos/janelas/TFrmPesquisaEmpresa.h"
 #include "siga/engine/Execucao.h"
@@ -28,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
@@ -195,6 +203,55 @@ TEST(Capturas, TodasAsJanelas)
         TfrmCaminhoNotas c(msg, &principal);
         c.show();
         Grava(&c, QStringLiteral("15-caminho-do-editor"));
+    }
+    // Janelas de relacionamento das tabelas, com os dados da demonstração.
+    {
+        TFFonte f(msg, &principal);
+        f.show();
+        Grava(&f, QStringLiteral("16-relacionamento-das-fontes"));
+        TFLFonte l(msg, &principal);
+        l.defineFonteLocal(f.modelo()->texto(0, QStringLiteral("FONCODIGO")) + QStringLiteral(" - ") +
+                           f.modelo()->texto(0, QStringLiteral("FONCODIGODESC")));
+        l.show();
+        Grava(&l, QStringLiteral("17-fontes-do-tribunal"));
+    }
+    {
+        TFM9 m(msg, &principal);
+        m.show();
+        if (m.modelo()->linhas() > 1)
+            m.grade()->setCurrentIndex(m.modelo()->index(1, 1));
+        Grava(&m, QStringLiteral("18-relacionamento-da-receita"));
+    }
+    {
+        std::unique_ptr<QDialog> r(FabricaJanelaMenu(QStringLiteral("TFLReceita"))(msg, &principal));
+        r->show();
+        Grava(r.get(), QStringLiteral("19-itens-de-receita"));
+        QuandoModal("QPrintPreviewDialog", [&](QWidget* w) {
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(1000, 720);
+            Espera(300);
+            Grava(w, QStringLiteral("20-previa-dos-itens-de-receita"));
+            static_cast<QDialog*>(w)->reject();
+        });
+        static_cast<TFLReceita*>(r.get())->botaoImprimir()->click();
+    }
+    {
+        TFPlanoContas p(msg, &principal);
+        p.show();
+        // Uma conta analítica selecionada, com a descrição do tribunal na linha de título.
+        for (int i = 0; i < p.modelo()->linhas(); ++i)
+            if (p.modelo()->texto(i, QStringLiteral("TIPO")) == u"A" &&
+                !p.modelo()->texto(i, QStringLiteral("SEQ_TCE")).isEmpty()) {
+                p.grade()->setCurrentIndex(p.modelo()->index(i, 1));
+                break;
+            }
+        Grava(&p, QStringLiteral("21-relacionamento-do-plano-de-contas"));
+        TFLTCE e(msg, &principal);
+        e.FILTRO = QStringLiteral("1");
+        e.defineTitulo(p.modelo()->texto(p.linhaAtual(), QStringLiteral("BALCO")) + QStringLiteral(" - ") +
+                       p.modelo()->texto(p.linhaAtual(), QStringLiteral("TITCO")));
+        e.show();
+        Grava(&e, QStringLiteral("22-elenco-de-contas-do-tribunal"));
     }
     principal.close();
 }

@@ -190,7 +190,7 @@ TEST_P(DivisaoDotacao, PartesDeAte4900RegistrosComCabecalhoENumeracaoProprios) {
         // Uma linha da lista por parte, como a de um arquivo qualquer.
         const LinhaArquivo* linha = linhaLista(nome);
         ASSERT_NE(linha, nullptr) << nome.toStdString();
-        EXPECT_EQ(linha->status, "1");
+        EXPECT_EQ(linha->status, StatusArquivo::Gerado);
         EXPECT_EQ(linha->registros, registros + 2);
         EXPECT_EQ(linha->tipo, "Orçamento/Dotações Orçamentárias");
         EXPECT_EQ(linha->data, "01/04/2013");

@@ -33,7 +33,7 @@ TEST_F(Cronogramas, MetasArrecadaUmRegistroPorDotacaoDaReceita) {
     for (int ficha : {1, 2, 3})
         executa("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (:F, 1, '1112.04.10')", {{":F", ficha}});
 
-    GeraMetasArrecada(*g);
+    gera("METASARRECADA.TXT");
     EXPECT_EQ(status("MetasArrecada.txt"), "1");
     // Fevereiro nulo sai como zero.
     const QString corpo = "1" + QString(" 123") + "2013" + "11120410" +
@@ -50,7 +50,7 @@ TEST_F(Cronogramas, CronoDesembSoComDotacao) {
             "VALUES (1, '02', '03', '0001', 5000, 400, NULL, 250.75)");
     executa("INSERT INTO CRODES (ID, PODER, ORGAO, VDOTACAO, VJANEIRO) VALUES (2, '02', '04', 0, 999)");
     executa("INSERT INTO CRODES (ID, PODER, ORGAO, VDOTACAO, VJANEIRO) VALUES (3, '02', '05', NULL, 999)");
-    GeraCronoDesemb(*g);
+    gera("CRONODESEMB.TXT");
     EXPECT_EQ(status("CronoDesemb.txt"), "1");
     // O órgão é o primeiro ORGAO do resultado: poder e órgão.
     confereArquivo("CronoDesemb.txt", {"1" + QString(" 123") + "2013" + " 203" +
@@ -60,8 +60,8 @@ TEST_F(Cronogramas, CronoDesembSoComDotacao) {
 TEST_F(Cronogramas, SemLinhasNenhumaInformacao) {
     executa("INSERT INTO PREREC (ID, CODRE, VJANEIRO) VALUES (1, '1112', 1)");
     executa("INSERT INTO CRODES (ID, PODER, ORGAO, VDOTACAO) VALUES (1, '02', '03', 0)");
-    GeraMetasArrecada(*g);
-    GeraCronoDesemb(*g);
+    gera("METASARRECADA.TXT");
+    gera("CRONODESEMB.TXT");
     EXPECT_EQ(status("MetasArrecada.txt"), "3");
     EXPECT_EQ(status("CronoDesemb.txt"), "3");
     EXPECT_FALSE(existe("MetasArrecada.txt"));
@@ -78,7 +78,7 @@ TEST_F(Cronogramas, ColunasDoBlocoNaOrdemDosMeses) {
         esperado.insert(m, QString("%1").arg(m * 100, 16, 10, QChar('0')));
     }
     executa("INSERT INTO CRODES (ID, PODER, ORGAO, VDOTACAO" + colunas + ") VALUES (1, '1', '1', 1" + valores + ")");
-    GeraCronoDesemb(*g);
+    gera("CRONODESEMB.TXT");
     EXPECT_EQ(detalhes("CronoDesemb.txt").value(0).mid(13, 216), Meses(esperado));
 }
 
@@ -129,7 +129,7 @@ TEST_F(Bens, PatrimonioDoMesComValorDosMovimentos) {
     movimento("000124", "B", QDate(2013, 3, 25), -500);
     movimento("000124", "B", QDate(2013, 3, 28), 0);  // segunda baixa: vale a última data
 
-    GeraPatrimonio(*g);
+    gera("PATRIMONIO.TXT");
     EXPECT_EQ(status("Patrimonio.txt"), "1");
     confereArquivo("Patrimonio.txt",
                    {Patrimonio("000123", "COMPUTADOR DELL I5", "0000000000080000", "15032013", Brancos(8), 2),
@@ -143,7 +143,7 @@ TEST_F(Bens, PatrimonioDoMesComValorDosMovimentos) {
 TEST_F(Bens, PatrimonioSoDoMesDaAquisicao) {
     bem("000123", QDate(2013, 3, 15), 1);
     mes(4);
-    GeraPatrimonio(*g);
+    gera("PATRIMONIO.TXT");
     EXPECT_EQ(status("Patrimonio.txt"), "3");
     EXPECT_FALSE(existe("Patrimonio.txt"));
 }
@@ -177,7 +177,7 @@ TEST_F(Bens, FrotaTodosOsVeiculosComCombustivelEValor) {
     veiculo("XYZ9999", "X", QVariant(), QVariant());
     veiculo("SEM0001", QVariant(), QVariant(), QVariant());
 
-    GeraFrota(*g);
+    gera("FROTA.TXT");
     EXPECT_EQ(status("Frota.txt"), "1");
     const QStringList d = detalhes("Frota.txt");
     ASSERT_EQ(d.size(), 6);
@@ -203,7 +203,7 @@ TEST_F(Bens, FrotaTodosOsVeiculosComCombustivelEValor) {
 TEST_F(Bens, FrotaNaoDependeDaUnidadeGestora) {
     executa("INSERT INTO VEICULO (PLACA, COMBUSTIVEL) VALUES ('ABC1234', 'G')");
     g->UnidadeGestora = "0999";
-    GeraFrota(*g);
+    gera("FROTA.TXT");
     EXPECT_EQ(detalhes("Frota.txt").size(), 1);
 }
 

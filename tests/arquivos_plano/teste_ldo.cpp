@@ -23,7 +23,7 @@ TEST_F(ProcessoLDO, LeiCompleta) {
     // Um plano PPA com outra lei não entra.
     executa("INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI) VALUES (2, 'PPA', 'NV', '999')");
     lei("123/2012", QDate(2012, 4, 15), QDate(2012, 6, 30), QDate(2012, 7, 2));
-    GeraProcessoLDO(*g);
+    gera("PROCESSO_LDO.TXT");
     EXPECT_EQ(status("Processo_LDO.txt"), "1");
     confereArquivo("Processo_LDO.txt", {"1" + QString(" 123") + "2013" + "01012013" + "31122013" + "15042012" +
                                         "30062012" + Dir("1232012", 36) + "02072012" + Num(2)});
@@ -34,7 +34,7 @@ TEST_F(ProcessoLDO, LeiCompleta) {
 
 TEST_F(ProcessoLDO, DatasAusentesRegistramUmaVez) {
     lei("45", QVariant(), QVariant(), QDate(2012, 7, 2));
-    GeraProcessoLDO(*g);
+    gera("PROCESSO_LDO.TXT");
     EXPECT_EQ(status("Processo_LDO.txt"), "2");
     EXPECT_TRUE(g->ComErros);
     confereArquivo("Processo_LDO.txt", {"1" + QString(" 123") + "2013" + "01012013" + "31122013" + Brancos(16) +
@@ -51,7 +51,7 @@ TEST_F(ProcessoLDO, DatasAusentesRegistramUmaVez) {
 TEST_F(ProcessoLDO, CadaValorAusenteMarcaOArquivo) {
     // Só a lei e a publicação faltam: a primeira delas é a que fica no log.
     lei(QVariant(), QDate(2012, 4, 15), QDate(2012, 6, 30), QVariant());
-    GeraProcessoLDO(*g);
+    gera("PROCESSO_LDO.TXT");
     EXPECT_EQ(status("Processo_LDO.txt"), "2");
     ASSERT_EQ(log.entradas().size(), 1);
     EXPECT_EQ(log.entradas().first().ERRO, QString("NÚMERO DA LEI, NÃO PREENCHIDO"));
@@ -63,13 +63,13 @@ TEST_F(ProcessoLDO, CadaValorAusenteMarcaOArquivo) {
 
 TEST_F(ProcessoLDO, SoPublicacaoAusente) {
     lei("7", QDate(2012, 4, 15), QDate(2012, 6, 30), QVariant());
-    GeraProcessoLDO(*g);
+    gera("PROCESSO_LDO.TXT");
     ASSERT_EQ(log.entradas().size(), 1);
     EXPECT_EQ(log.entradas().first().ERRO, QString("DATA PUBLICAÇÃO, NÃO PREENCHIDA"));
 }
 
 TEST_F(ProcessoLDO, SemLeiNenhumaInformacao) {
-    GeraProcessoLDO(*g);
+    gera("PROCESSO_LDO.TXT");
     EXPECT_EQ(status("Processo_LDO.txt"), "3");
     EXPECT_FALSE(existe("Processo_LDO.txt"));
 }
@@ -121,7 +121,7 @@ TEST_F(MetasFisicas, UmRegistroPorProjetoAtividadeComOTipo) {
     acao(90, 2, "2004", "NV");
     executa("INSERT INTO PPA_ACAOALT (ID, CODACAO, CODLEI, SITUACAO) VALUES (1, 70, 1, 'EX')");
 
-    GeraMetasFisicas(*g);
+    gera("METASFISICAS.TXT");
     EXPECT_EQ(status("MetasFisicas.txt"), "1");
     auto registro = [](const QString& acao, const QString& nome, const QString& tipo, const QString& projativ,
                        int numero) {
@@ -148,7 +148,7 @@ TEST_F(MetasFisicas, CarregadorCortaNasLargurasDaTabela) {
 }
 
 TEST_F(MetasFisicas, SemAcoesNenhumaInformacao) {
-    GeraMetasFisicas(*g);
+    gera("METASFISICAS.TXT");
     EXPECT_EQ(status("MetasFisicas.txt"), "3");
     EXPECT_FALSE(existe("MetasFisicas.txt"));
 }
@@ -242,7 +242,7 @@ TEST_F(AnexosLDO, RiscosFiscaisDoExercicioEmOrdemDeCodigo) {
                   "COD=\"1\" DESC1=\"Demandas judiciais\" VANO1=\"150000.5\" DESC2=\"Reserva de contingência\" "
                   "VANO2=\"1500.25\" ANO=\"2013\"",
                   "COD=\"3\" DESC1=\"Outro ano\" VANO1=\"1\" DESC2=\"x\" VANO2=\"1\" ANO=\"2012\""}));
-    GeraRiscosFiscais(*g);
+    gera("RISCOSFISCAIS.TXT");
     EXPECT_EQ(status("RiscosFiscais.txt"), "1");
     confereArquivo("RiscosFiscais.txt",
                    {"1" + QString(" 123") + "2013" + Dir("1", 6) + Dir("1", 4) + Esq("DEMANDAS JUDICIAIS", 250) +
@@ -263,7 +263,7 @@ TEST_F(AnexosLDO, RenunciaSemValorNoPrimeiroAnoFicaFora) {
                   "VANO3=\"0\" COMPE=\"Aumento alíq.\"",
                   "ANO=\"2013\" COD=\"3\" SETOR=\"Sem valor\" TRIBUTO=\"ISS\" COMPE=\"x\"",
                   "ANO=\"2012\" COD=\"4\" SETOR=\"Outro ano\" TRIBUTO=\"ISS\" VANO1=\"99\" COMPE=\"x\""}));
-    GeraRenunciaReceita(*g);
+    gera("RENUNCIARECEITA.TXT");
     EXPECT_EQ(status("RenunciaReceita.txt"), "1");
     confereArquivo("RenunciaReceita.txt",
                    {"1" + QString(" 123") + "2013" + Dir("2", 6) + Esq("COMERCIO", 250) + "0000000000120000" +
@@ -272,7 +272,7 @@ TEST_F(AnexosLDO, RenunciaSemValorNoPrimeiroAnoFicaFora) {
 
 TEST_F(AnexosLDO, RenunciaSemNenhumValorNenhumaInformacao) {
     grava("LDORENUNCIA.XML", Pacote(CAMPOS_RENUNCIA, {"ANO=\"2013\" COD=\"1\" SETOR=\"A\" VANO1=\"0\" COMPE=\"x\""}));
-    GeraRenunciaReceita(*g);
+    gera("RENUNCIARECEITA.TXT");
     confereSemInformacao("RenunciaReceita.txt");
 }
 
@@ -283,7 +283,7 @@ TEST_F(AnexosLDO, MetasAnuaisUmRegistroComOitoMetas) {
                       cod == 7 ? QString() : QString(" VCRRA=\"%1\"").arg(cod * 1000 + 0.5));
     linhas << "ANO=\"2012\" COD=\"5\" ESP=\"Outro ano\" VCRRA=\"5555\"";
     grava("LDOMETAS.XML", Pacote(CamposMetas(), linhas));
-    GeraMetasAnuais(*g);
+    gera("METASANUAIS.TXT");
     EXPECT_EQ(status("MetasAnuais.txt"), "1");
     // O código 5 falta no exercício e o 7 não tem valor: zeros.
     const QString esperado = "1" + QString(" 123") + "2013" + "0000000000100050" + "0000000000200050" +
@@ -299,14 +299,14 @@ TEST_F(AnexosLDO, MetasAnuaisSemValorPositivoNenhumaInformacao) {
     grava("LDOMETAS.XML", Pacote(CamposMetas(), {"ANO=\"2013\" COD=\"1\" VCRRA=\"0\"",
                                                  "ANO=\"2013\" COD=\"2\" VCRRA=\"-10\"",
                                                  "ANO=\"2012\" COD=\"1\" VCRRA=\"10\""}));
-    GeraMetasAnuais(*g);
+    gera("METASANUAIS.TXT");
     confereSemInformacao("MetasAnuais.txt");
 }
 
 TEST_F(AnexosLDO, AnexosAusentesNenhumaInformacao) {
-    GeraRiscosFiscais(*g);
-    GeraRenunciaReceita(*g);
-    GeraMetasAnuais(*g);
+    gera("RISCOSFISCAIS.TXT");
+    gera("RENUNCIARECEITA.TXT");
+    gera("METASANUAIS.TXT");
     confereSemInformacao("RiscosFiscais.txt");
     confereSemInformacao("RenunciaReceita.txt");
     confereSemInformacao("MetasAnuais.txt");
@@ -314,13 +314,13 @@ TEST_F(AnexosLDO, AnexosAusentesNenhumaInformacao) {
 
 TEST_F(AnexosLDO, AnexoSemLinhasDoExercicioNenhumaInformacao) {
     grava("LDORISCO.XML", Pacote(CAMPOS_RISCO, {"COD=\"1\" DESC1=\"x\" VANO1=\"1\" ANO=\"2012\""}));
-    GeraRiscosFiscais(*g);
+    gera("RISCOSFISCAIS.TXT");
     confereSemInformacao("RiscosFiscais.txt");
 }
 
 TEST_F(AnexosLDO, NomeDoAnexoEmOutraCaixa) {
     grava("LdoRisco.xml", Pacote(CAMPOS_RISCO, {"COD=\"1\" DESC1=\"x\" VANO1=\"1\" DESC2=\"y\" VANO2=\"2\" ANO=\"2013\""}));
-    GeraRiscosFiscais(*g);
+    gera("RISCOSFISCAIS.TXT");
     EXPECT_EQ(status("RiscosFiscais.txt"), "1");
     EXPECT_EQ(detalhes("RiscosFiscais.txt").size(), 1);
 }
@@ -330,19 +330,17 @@ TEST_F(AnexosLDO, AnexoDanificadoVaiAoLogSemParar) {
         const char* anexo;
         const char* arquivo;
         QByteArray bytes;
-        void (*gerador)(Geracao&);
     } casos[] = {
-        {"LDORISCO.XML", "RiscosFiscais.txt", "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIE",
-         GeraRiscosFiscais},
-        {"LDORENUNCIA.XML", "RenunciaReceita.txt", "isto não é xml", GeraRenunciaReceita},
-        {"LDOMETAS.XML", "MetasAnuais.txt", QByteArray(), GeraMetasAnuais},
+        {"LDORISCO.XML", "RiscosFiscais.txt", "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIE"},
+        {"LDORENUNCIA.XML", "RenunciaReceita.txt", "isto não é xml"},
+        {"LDOMETAS.XML", "MetasAnuais.txt", QByteArray()},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.anexo);
         log = LogErros();
         g->ComErros = false;
         grava(c.anexo, c.bytes);
-        c.gerador(*g);
+        gera(QString::fromLatin1(c.arquivo));
         confereIlegivel(c.arquivo, c.anexo);
     }
 }
@@ -351,7 +349,7 @@ TEST_F(AnexosLDO, AnexoSemColunaUsadaOuComValorInvalido) {
     // Sem VCRRA.
     grava("LDOMETAS.XML", Pacote({"<FIELD attrname=\"ANO\" fieldtype=\"i4\"/>", "<FIELD attrname=\"COD\" fieldtype=\"i4\"/>"},
                                  {"ANO=\"2013\" COD=\"1\""}));
-    GeraMetasAnuais(*g);
+    gera("METASANUAIS.TXT");
     confereIlegivel("MetasAnuais.txt", "LDOMETAS.XML");
     EXPECT_TRUE(log.entradas().value(0).ERRO.contains("VCRRA"));
 
@@ -364,7 +362,7 @@ TEST_F(AnexosLDO, AnexoSemColunaUsadaOuComValorInvalido) {
                   "<FIELD attrname=\"VANO2\" fieldtype=\"string\" WIDTH=\"20\"/>", "<FIELD attrname=\"ANO\" fieldtype=\"i4\"/>"},
                  {"COD=\"1\" DESC1=\"a\" VANO1=\"1.234,50\" DESC2=\"b\" VANO2=\"12\" ANO=\"2013\"",
                   "COD=\"2\" DESC1=\"a\" VANO1=\"abc\" DESC2=\"b\" VANO2=\"12\" ANO=\"2013\""}));
-    GeraRiscosFiscais(*g);
+    gera("RISCOSFISCAIS.TXT");
     confereIlegivel("RiscosFiscais.txt", "LDORISCO.XML");
     EXPECT_TRUE(log.entradas().value(0).ERRO.contains("VANO1"));
 }
@@ -376,7 +374,7 @@ TEST_F(AnexosLDO, ValorEmTextoComVirgulaDecimal) {
                   "<FIELD attrname=\"DESC2\" fieldtype=\"string\" WIDTH=\"50\"/>",
                   "<FIELD attrname=\"VANO2\" fieldtype=\"string\" WIDTH=\"20\"/>", "<FIELD attrname=\"ANO\" fieldtype=\"i4\"/>"},
                  {"COD=\"1\" DESC1=\"a\" VANO1=\"1.234,50\" DESC2=\"b\" VANO2=\"12.5\" ANO=\"2013\""}));
-    GeraRiscosFiscais(*g);
+    gera("RISCOSFISCAIS.TXT");
     const QStringList d = detalhes("RiscosFiscais.txt");
     ASSERT_EQ(d.size(), 1);
     EXPECT_EQ(d[0].mid(269, 16), "0000000000123450");

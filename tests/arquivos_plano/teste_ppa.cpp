@@ -153,7 +153,7 @@ TEST_F(PlanoPPA, CarregadorGuardaOsCamposDoPrograma) {
 }
 
 TEST_F(PlanoPPA, ProgramappaDeMarco) {
-    GeraProgramaPPA(*g);
+    gera("PROGRAMAPPA.TXT");
     EXPECT_EQ(status("Programappa.txt"), "1");
     confereArquivo("Programappa.txt",
                    {RegistroPrograma("  10", "EDUCACAO BASICA", "AMPLIAR O ACESSOA ESCOLA", "0000000000550000", 2),
@@ -165,7 +165,7 @@ TEST_F(PlanoPPA, ProgramappaDeMarco) {
 
 TEST_F(PlanoPPA, ProgramappaDeFevereiroSemOProgramaIncluidoEmMarco) {
     mes(2);
-    GeraProgramaPPA(*g);
+    gera("PROGRAMAPPA.TXT");
     confereArquivo("Programappa.txt",
                    {RegistroPrograma("  10", "EDUCACAO BASICA", "AMPLIAR O ACESSOA ESCOLA", "0000000000400000", 2),
                     RegistroPrograma("  20", "SAUDE", "ATENDER A POPULACAO", "0000000000040000", 3)});
@@ -173,7 +173,7 @@ TEST_F(PlanoPPA, ProgramappaDeFevereiroSemOProgramaIncluidoEmMarco) {
 
 TEST_F(PlanoPPA, SemPlanoBaseOsAnosSaemEmBranco) {
     executa("UPDATE PPA_CADASTRO SET TIPO_LANC = 'XX' WHERE CODLEI = 1");
-    GeraProgramaPPA(*g);
+    gera("PROGRAMAPPA.TXT");
     const QStringList d = detalhes("Programappa.txt");
     ASSERT_EQ(d.size(), 3);
     EXPECT_EQ(d[0].mid(201, 8), Brancos(8));
@@ -181,7 +181,7 @@ TEST_F(PlanoPPA, SemPlanoBaseOsAnosSaemEmBranco) {
 }
 
 TEST_F(PlanoPPA, IndProgComAlteracaoDeIndice) {
-    GeraIndProg(*g);
+    gera("INDPROG.TXT");
     EXPECT_EQ(status("IndProg.txt"), "1");
     // Indicador 1: referência 10 + 2, final 50 + 3 (lei 2); a alteração de abril não conta.
     // Indicadores 2 (incluído em abril) e 3 (excluído) ficam fora; o programa 20 não tem indicador.
@@ -219,15 +219,15 @@ TEST_F(PlanoPPA, CarregaMetasDeUmPrograma) {
 TEST_F(PlanoPPA, IndProgSemIndicadoresTemSoCabecalhoERodape) {
     executa("DELETE FROM PPA_METAALT");
     executa("DELETE FROM PPA_METAS");
-    GeraIndProg(*g);
+    gera("INDPROG.TXT");
     EXPECT_EQ(status("IndProg.txt"), "1");
     confereArquivo("IndProg.txt", {});
 }
 
 TEST_F(PlanoPPA, SemProgramasNenhumArquivo) {
     executa("DELETE FROM PPA_PROGRAMA");
-    GeraProgramaPPA(*g);
-    GeraIndProg(*g);
+    gera("PROGRAMAPPA.TXT");
+    gera("INDPROG.TXT");
     EXPECT_EQ(status("Programappa.txt"), "3");
     EXPECT_EQ(status("IndProg.txt"), "3");
     EXPECT_FALSE(existe("Programappa.txt"));
@@ -236,7 +236,7 @@ TEST_F(PlanoPPA, SemProgramasNenhumArquivo) {
 
 TEST_F(PlanoPPA, ArquivoNaoSelecionadoNaoGera) {
     g->P.selecionados.remove("PROGRAMAPPA.TXT");
-    GeraProgramaPPA(*g);
+    gera("PROGRAMAPPA.TXT");
     EXPECT_FALSE(existe("Programappa.txt"));
     EXPECT_TRUE(g->linhas().isEmpty());
 }

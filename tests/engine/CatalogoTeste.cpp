@@ -120,3 +120,18 @@ TEST(Catalogo, DescricaoArquivo) {
     EXPECT_EQ(DescricaoArquivo("PagExrtraorc.txt"),
               "Informes Mensais/Pagamento de Despesa Extra- orçamentária - Outros");
 }
+
+TEST(Catalogo, SeqDoLogDeErros) {
+    // Os números que os arquivos dão ao log; os demais usam a posição na geração.
+    const struct {
+        const char* catalogo;
+        int seq;
+    } casos[] = {
+        {"CARGO.TXT", 1},        {"CONTACONT.TXT", 2},     {"ESPREC.TXT", 9},      {"ESPDESP.TXT", 10},
+        {"FONTE.TXT", 11},       {"PROCESSO_LDO.TXT", 15}, {"RISCOSFISCAIS.TXT", 23}, {"RENUNCIARECEITA.TXT", 24},
+        {"METASANUAIS.TXT", 25}, {"CONVLIC.TXT", 28},      {"PARTLIC.TXT", 31},    {"EMPENHO.TXT", 40},
+        {"NOTAFISC.TXT", 49},    {"CONSUMO.TXT", 15},
+    };
+    for (const auto& c : casos) EXPECT_EQ(EntradaPorNome(c.catalogo)->seqLog, c.seq) << c.catalogo;
+    for (const auto& e : Catalogo()) EXPECT_GT(e.seqLog, 0) << e.catalogo.toStdString();
+}

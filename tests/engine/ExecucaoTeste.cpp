@@ -78,29 +78,29 @@ const QString SUCESSO_PREFIXO = QStringLiteral("Operação Concluida com Sucesso
 
 // Geradores de teste, ligados por usaOrdem.
 void GeraUmDetalhe(Geracao& g) {
-    if (!g.AtualizaArquivo("0")) return;
+    if (!g.IniciaArquivo()) return;
     g.GravaCabecalho();
     Registro r;
     r.x(3, "ABC");
     g.grava(r);
     g.GravaRodape();
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }
 
 void GeraComErro(Geracao& g) {
-    if (!g.AtualizaArquivo("0")) return;
+    if (!g.IniciaArquivo()) return;
     g.GravaCabecalho();
-    g.RegistraErro(2, "CONTA CONTÁBIL", "1111", "INFORMAÇÃO INVÁLIDA", "CORRIJA NO MÓDULO CONTAS");
+    g.RegistraErro("CONTA CONTÁBIL", "1111", "INFORMAÇÃO INVÁLIDA", "CORRIJA NO MÓDULO CONTAS");
     g.GravaRodape();
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }
 
 void GeraFalhaDeBanco(Geracao& g) {
-    if (!g.AtualizaArquivo("0")) return;
+    if (!g.IniciaArquivo()) return;
     g.GravaCabecalho();
     g.AbreConsulta("SELECT NAO_EXISTE FROM CADCLI");
     g.GravaRodape();
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }
 
 EntradaCatalogo entrada(const char* catalogo, Gerador gerador) {
@@ -120,7 +120,7 @@ TEST_F(Execucao_, SoBasicosDuasLinhasEMaximo2) {
     EXPECT_EQ(iniciados, (QStringList{"Cargo.txt", "ContaCont.txt"}));
     EXPECT_EQ(obs.maximoGeral, 2);
     EXPECT_EQ(obs.posicaoGeral, 2);
-    EXPECT_EQ(exec->geracao().linhas().value(0).status, "3");
+    EXPECT_EQ(exec->geracao().linhas().value(0).status, StatusArquivo::SemInformacao);
     ASSERT_EQ(msg.itens.size(), 1);
     EXPECT_EQ(msg.itens[0].tipo, Mensagens::Tipo::Informacao);
     EXPECT_EQ(msg.itens[0].titulo, QStringLiteral("Atenção"));
@@ -193,7 +193,7 @@ TEST_F(Execucao_, ErroDeDadosTerminaComAvisoELog) {
     EXPECT_EQ(msg.itens[0].tipo, Mensagens::Tipo::Aviso);
     EXPECT_EQ(msg.itens[0].texto, "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
     EXPECT_EQ(obs.concluidos.value(0).textoStatus, "COM ERROS!");
-    EXPECT_EQ(obs.concluidos.value(1).status, "1");
+    EXPECT_EQ(obs.concluidos.value(1).status, StatusArquivo::Gerado);
     const PacoteDados log = LePacote(arquivoLog());
     ASSERT_EQ(log.linhas.size(), 1);
     EXPECT_EQ(log.valor(0, "TIPO").toString(), QStringLiteral("CONTA CONTÁBIL"));
@@ -385,8 +385,8 @@ TEST_F(GeracaoBanco, LogDaConsultaComOsValores) {
     g.PastaDestino = pasta.path();
     g.P.selecionados.insert("ORGAO.TXT");
     g.UnidadeGestora = "0123";
-    g.ArquivoAtual = "Orgao.txt";
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada("Orgao.txt"));
+    ASSERT_TRUE(g.IniciaArquivo());
     Consulta& q = g.AbreConsulta("SELECT NOME FROM TABEMPRESA WHERE CODAUDESP = :UG", {{":UG", g.UnidadeParametro()}});
     ASSERT_EQ(q.quantidade(), 1);  // "0123" chega como o número 123
     EXPECT_EQ(q.texto("NOME"), "PREFEITURA");

@@ -49,16 +49,16 @@ TEST(LogErros, DoisArquivosComOMesmoItemTerminamAmbosComErros) {
     g.PastaDestino = pasta.path();
     for (const auto& e : Catalogo()) g.P.selecionados.insert(e.catalogo);
     for (const char* nome : {"Cargo.txt", "Consumo.txt"}) {
-        g.ArquivoAtual = QString::fromLatin1(nome);
-        ASSERT_TRUE(g.AtualizaArquivo("0"));
+        g.defineArquivo(*g.entrada(QString::fromLatin1(nome)));
+        ASSERT_TRUE(g.IniciaArquivo());
         g.GravaCabecalho();
-        g.RegistraErro(nome[1] == 'a' ? 1 : 15, "CONTA CONTÁBIL", "1111", nome, "faça assim");
+        g.RegistraErro("CONTA CONTÁBIL", "1111", nome, "faça assim");
         g.GravaRodape();
-        g.AtualizaArquivo(g.StatusAtual);
+        g.FinalizaArquivo();
     }
     ASSERT_EQ(obs.concluidos.size(), 2);
-    EXPECT_EQ(obs.concluidos[0].status, "2");
-    EXPECT_EQ(obs.concluidos[1].status, "2");
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::ComErros);
+    EXPECT_EQ(obs.concluidos[1].status, StatusArquivo::ComErros);
     ASSERT_EQ(log.entradas().size(), 1);
     EXPECT_EQ(log.entradas()[0].SEQ, 1);
     EXPECT_EQ(log.entradas()[0].ERRO, "Cargo.txt");

@@ -43,14 +43,14 @@ protected:
     // Gera Cargo.txt com as empresas da unidade `ug`: a empresa 1 dá dois registros, a 2
     // nenhum e um erro no log.
     void geraPorConsulta(int ug) {
-        GeraPorConsulta(*g, QStringLiteral("Cargo.txt"),
-            QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE CODAUDESP = :UG ORDER BY EMPRESA"),
+        g->defineArquivo(*g->entrada(QStringLiteral("Cargo.txt")));
+        GeraPorConsulta(*g, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE CODAUDESP = :UG ORDER BY EMPRESA"),
             {{QStringLiteral(":UG"), ug}},
             [&] { ++antes; },
             [&](Consulta& q) {
                 ++linhas;
                 if (q.inteiro("EMPRESA") == 2) {
-                    g->RegistraErro(1, QStringLiteral("CARGO"), q.texto("NOME"), QStringLiteral("ERRO"),
+                    g->RegistraErro(QStringLiteral("CARGO"), q.texto("NOME"), QStringLiteral("ERRO"),
                                     QStringLiteral("SOLUCAO"));
                     return;
                 }
@@ -92,7 +92,7 @@ TEST_F(Moldura, ConsultaComLinhasGravaZeroOuMaisRegistrosPorLinha) {
     EXPECT_EQ(obs.consultas.size(), 1);
     EXPECT_TRUE(obs.consultas[0].contains("CODAUDESP = 123")) << obs.consultas[0].toStdString();
     ASSERT_EQ(obs.concluidos.size(), 1);
-    EXPECT_EQ(obs.concluidos[0].status, "2");  // houve RegistraErro
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::ComErros);  // houve RegistraErro
     EXPECT_EQ(obs.concluidos[0].registros, 4);
     EXPECT_TRUE(g->ComErros);
     // Progresso: início e uma posição por linha da consulta.
@@ -105,7 +105,7 @@ TEST_F(Moldura, ConsultaVaziaNaoRodaOPassoAntesDoCabecalhoNemDeixaArquivo) {
     EXPECT_EQ(linhas, 0);
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     ASSERT_EQ(obs.concluidos.size(), 1);
-    EXPECT_EQ(obs.concluidos[0].status, "3");
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::SemInformacao);
 }
 
 TEST_F(Moldura, ArquivoNaoSelecionadoNaoConsulta) {
@@ -120,8 +120,8 @@ TEST_F(Moldura, ArquivoNaoSelecionadoNaoConsulta) {
 TEST_F(Moldura, ListaEmMemoria) {
     int carregas = 0;
     const auto gera = [&](const QStringList& itens) {
-        GeraPorLista(*g, QStringLiteral("Cargo.txt"),
-            [&] {
+        g->defineArquivo(*g->entrada(QStringLiteral("Cargo.txt")));
+        GeraPorLista(*g, [&] {
                 ++carregas;
                 return itens;
             },
@@ -141,13 +141,13 @@ TEST_F(Moldura, ListaEmMemoria) {
     EXPECT_EQ(antes, 1);
     EXPECT_EQ(obs.progresso, (QVector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     ASSERT_EQ(obs.concluidos.size(), 1);
-    EXPECT_EQ(obs.concluidos[0].status, "1");
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::Gerado);
 
     gera({});
     EXPECT_EQ(antes, 1);  // lista vazia: nem o passo antes do cabeçalho
     EXPECT_EQ(le("Cargo.txt"), "<sem arquivo>");
     ASSERT_EQ(obs.concluidos.size(), 2);
-    EXPECT_EQ(obs.concluidos[1].status, "3");
+    EXPECT_EQ(obs.concluidos[1].status, StatusArquivo::SemInformacao);
 
     g->P.selecionados.clear();
     gera({QStringLiteral("CCC")});

@@ -60,8 +60,8 @@ const QByteArray CABECALHO_CARGO =
 }  // namespace
 
 TEST_F(Quadro, TresDetalhesNumeradosDe2a4ERodapeCom5) {
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.GravaCabecalho();
     for (const char* t : {"AAA", "BBB", "CCC"}) {
         Registro r;
@@ -70,7 +70,7 @@ TEST_F(Quadro, TresDetalhesNumeradosDe2a4ERodapeCom5) {
     }
     g.GravaRodape();
     EXPECT_EQ(g.ContadorRegistros, 5);
-    ASSERT_TRUE(g.AtualizaArquivo(g.StatusAtual));
+    ASSERT_TRUE(g.FinalizaArquivo());
 
     const QByteArray esperado = CABECALHO_CARGO +
                                 "1AAA           2\r\n"
@@ -84,7 +84,7 @@ TEST_F(Quadro, TresDetalhesNumeradosDe2a4ERodapeCom5) {
     const LinhaArquivo& l = obs.concluidos[0];
     EXPECT_EQ(l.arquivo, "Cargo.txt");
     EXPECT_EQ(l.tipo, "Cadastro/Cargos");
-    EXPECT_EQ(l.status, "1");
+    EXPECT_EQ(l.status, StatusArquivo::Gerado);
     EXPECT_EQ(l.registros, 5);
     EXPECT_EQ(l.data, "01/04/2013");
     EXPECT_EQ(l.tamanho, "0,23 Kb");  // 231 bytes
@@ -95,11 +95,11 @@ TEST_F(Quadro, TresDetalhesNumeradosDe2a4ERodapeCom5) {
 }
 
 TEST_F(Quadro, ConsultaSemDetalheGravaCabecalhoERodapeCom2) {
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.GravaCabecalho();
     g.GravaRodape();
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
     EXPECT_EQ(le(caminho("Cargo.txt")), CABECALHO_CARGO + "9         2\r\n");
     EXPECT_EQ(obs.concluidos.at(0).registros, 2);
 }
@@ -115,8 +115,8 @@ TEST_F(Quadro, CampoNomeDoCabecalho) {
         {"ContaCont.txt", "ContaCont      "},
     };
     for (const Caso& c : casos) {
-        g.ArquivoAtual = QString::fromLatin1(c.gravado);
-        ASSERT_TRUE(g.AtualizaArquivo("0")) << c.gravado;
+        g.defineArquivo(*g.entrada(QString::fromLatin1(c.gravado)));
+        ASSERT_TRUE(g.IniciaArquivo()) << c.gravado;
         g.GravaCabecalho();
         g.GravaRodape();
         const QByteArray bytes = le(caminho(g.ArquivoAtual));
@@ -125,10 +125,10 @@ TEST_F(Quadro, CampoNomeDoCabecalho) {
 }
 
 TEST_F(Quadro, CabecalhoComUnidadeEEntidadeEmWindows1252) {
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
     g.UnidadeGestora = QStringLiteral("7");
     g.P.nomeEntidade = QStringLiteral("Câmara de Vereadores");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.GravaCabecalho();
     Registro r;
     r.x(6, QStringLiteral("AÇÃO"));  // o detalhe guarda os acentos, em Windows-1252
@@ -142,8 +142,8 @@ TEST_F(Quadro, CabecalhoComUnidadeEEntidadeEmWindows1252) {
 }
 
 TEST_F(Quadro, RegistroDeTamanhoErradoERecusado) {
-    g.ArquivoAtual = QStringLiteral("Orgao.txt");  // detalhe de 101 caracteres
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Orgao.txt")));  // detalhe de 101 caracteres
+    ASSERT_TRUE(g.IniciaArquivo());
     EXPECT_EQ(g.TamanhoDetalhe, 101);
     g.GravaCabecalho();
     Registro curto;
@@ -161,21 +161,21 @@ TEST_F(Quadro, ArquivoVazioNaoDeixaArquivoEApagaOAntigo) {
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
     antigo.write("antigo");
     antigo.close();
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.ArquivoVazio();
-    EXPECT_EQ(g.StatusAtual, "3");
-    g.AtualizaArquivo(g.StatusAtual);
+    EXPECT_EQ(g.StatusAtual, StatusArquivo::SemInformacao);
+    g.FinalizaArquivo();
     EXPECT_TRUE(arquivosNaPasta().isEmpty());
     ASSERT_EQ(obs.concluidos.size(), 1);
-    EXPECT_EQ(obs.concluidos[0].status, "3");
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::SemInformacao);
     EXPECT_EQ(obs.concluidos[0].registros, 0);
     EXPECT_EQ(obs.concluidos[0].tamanho, "");
 }
 
 TEST_F(Quadro, FalhaNoMeioNaoDeixaArquivoPelaMetade) {
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.GravaCabecalho();
     Registro r;
     r.x(3, QStringLiteral("ABC"));
@@ -186,33 +186,33 @@ TEST_F(Quadro, FalhaNoMeioNaoDeixaArquivoPelaMetade) {
 
 TEST_F(Quadro, PastaInexistenteLancaErroDeArquivo) {
     g.PastaDestino = caminho("nao/existe");
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    EXPECT_THROW(g.AtualizaArquivo("0"), ErroArquivo);
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    EXPECT_THROW(g.IniciaArquivo(), ErroArquivo);
 }
 
 TEST_F(Quadro, ArquivoQueNaoPodeSerApagadoLancaErro) {
     ASSERT_TRUE(QDir(pasta.path()).mkdir("Cargo.txt"));  // uma pasta no lugar do arquivo
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    EXPECT_THROW(g.AtualizaArquivo("0"), ErroArquivo);
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    EXPECT_THROW(g.IniciaArquivo(), ErroArquivo);
 }
 
 TEST_F(Quadro, StatusComErrosNaLinhaDaLista) {
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.GravaCabecalho();
-    g.RegistraErro(1, "CARGO", "7", "ERRO", "SOLUCAO");
+    g.RegistraErro("CARGO", "7", "ERRO", "SOLUCAO");
     g.GravaRodape();
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
     ASSERT_EQ(obs.concluidos.size(), 1);
-    EXPECT_EQ(obs.concluidos[0].status, "2");
+    EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::ComErros);
     EXPECT_EQ(obs.concluidos[0].textoStatus, "COM ERROS!");
     EXPECT_TRUE(g.ComErros);
 }
 
 TEST_F(Quadro, ArquivoNaoSelecionadoNaoTemLinhaNemArquivo) {
     g.P.selecionados.remove("CARGO.TXT");
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    EXPECT_FALSE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    EXPECT_FALSE(g.IniciaArquivo());
     EXPECT_TRUE(obs.iniciados.isEmpty());
     EXPECT_TRUE(arquivosNaPasta().isEmpty());
     // O rótulo mostra a descrição mesmo assim.
@@ -221,7 +221,7 @@ TEST_F(Quadro, ArquivoNaoSelecionadoNaoTemLinhaNemArquivo) {
 
 TEST_F(Quadro, SomentePreenchidosRemoveALinhaSemInformacao) {
     g.P.somentePreenchidos = true;
-    g.ArquivoAtual = QStringLiteral("Consumo.txt");
+    g.defineArquivo(*g.entrada(QStringLiteral("Consumo.txt")));
     GeraSemInformacao(g);
     EXPECT_EQ(obs.iniciados.size(), 1);
     EXPECT_EQ(obs.removidas, 1);
@@ -231,29 +231,29 @@ TEST_F(Quadro, SomentePreenchidosRemoveALinhaSemInformacao) {
 }
 
 TEST_F(Quadro, StubMostraNenhumaInformacao) {
-    g.ArquivoAtual = QStringLiteral("Consumo.txt");
+    g.defineArquivo(*g.entrada(QStringLiteral("Consumo.txt")));
     GeraSemInformacao(g);
     ASSERT_EQ(g.linhas().size(), 1);
     EXPECT_EQ(g.linhas()[0].arquivo, "Consumo.txt");
     EXPECT_EQ(g.linhas()[0].tipo, "Cadastramentos dos arquivos de consumo");
-    EXPECT_EQ(g.linhas()[0].status, "3");
+    EXPECT_EQ(g.linhas()[0].status, StatusArquivo::SemInformacao);
     EXPECT_TRUE(arquivosNaPasta().isEmpty());
     EXPECT_TRUE(g.logConsultas().isEmpty());  // stub não consulta nada
 }
 
 TEST_F(Quadro, CancelarNoFimDeUmArquivoParaOsSeguintes) {
     // O botão "Cancelar" é clicado enquanto o primeiro arquivo termina.
-    g.ArquivoAtual = QStringLiteral("Cargo.txt");
-    ASSERT_TRUE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+    ASSERT_TRUE(g.IniciaArquivo());
     g.GravaCabecalho();
     g.GravaRodape();
     obs.aoProcessar = [&] { g.Cancelado = true; };
-    EXPECT_FALSE(g.AtualizaArquivo(g.StatusAtual));
+    EXPECT_FALSE(g.FinalizaArquivo());
     EXPECT_EQ(msg.textos(), QStringList{"Operação Cancelada!!"});
     EXPECT_EQ(msg.itens[0].titulo, "Atenção");
     // O arquivo terminado fica; o próximo nem começa.
-    g.ArquivoAtual = QStringLiteral("Consumo.txt");
-    EXPECT_FALSE(g.AtualizaArquivo("0"));
+    g.defineArquivo(*g.entrada(QStringLiteral("Consumo.txt")));
+    EXPECT_FALSE(g.IniciaArquivo());
     EXPECT_EQ(arquivosNaPasta(), QStringList{"Cargo.txt"});
     EXPECT_EQ(msg.itens.size(), 1);
 }
@@ -274,8 +274,8 @@ TEST(Tamanho, KbEmFormaGeral) {
         Geracao g(QSqlDatabase(), msg, obs, log);
         g.PastaDestino = pasta.path();
         g.P.selecionados.insert("CARGO.TXT");
-        g.ArquivoAtual = QStringLiteral("Cargo.txt");
-        ASSERT_TRUE(g.AtualizaArquivo("0"));
+        g.defineArquivo(*g.entrada(QStringLiteral("Cargo.txt")));
+        ASSERT_TRUE(g.IniciaArquivo());
         g.GravaCabecalho();
         // cabeçalho 164 + rodapé 13; o resto em linhas de preenchimento
         int resta = c.bytes - 164 - 13;
@@ -288,7 +288,7 @@ TEST(Tamanho, KbEmFormaGeral) {
         }
         g.GravaRodape();
         ASSERT_EQ(QFileInfo(QDir(pasta.path()).filePath("Cargo.txt")).size(), c.bytes) << c.bytes;
-        g.AtualizaArquivo(g.StatusAtual);
+        g.FinalizaArquivo();
         EXPECT_EQ(obs.concluidos.at(0).tamanho, c.texto) << c.bytes;
     }
     qunsetenv("SOURCE_DATE_EPOCH");

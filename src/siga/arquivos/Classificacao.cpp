@@ -3,14 +3,6 @@
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Geracao.h"
 
-namespace {
-
-const int SEQ_ESPREC = 9;   // números dos arquivos no log de erros
-const int SEQ_ESPDESP = 10;
-const int SEQ_FONTE = 11;
-
-} // namespace
-
 QString CodigoDespesaTCE(const QString& catec, TabelaTCE& despesa) {
     QString codigo = SoNumeros(catec).left(8);
     if (despesa.LocalizaCodigo(codigo)) return codigo;
@@ -27,8 +19,7 @@ void GeraEspRec(Geracao& g) {
     const QString solucao = QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
                                            "\"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA\"");
     TabelaTCE* receita = nullptr;  // carregada só quando há linhas
-    GeraPorConsulta(g, QStringLiteral("EspRec.txt"),
-        QStringLiteral("SELECT DISTINCT   A.CODRE, B.NOMRE, A.COD_TCE FROM   RECDIS A"
+    GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.CODRE, B.NOMRE, A.COD_TCE FROM   RECDIS A"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA   INNER JOIN RECTAB B ON B.CODRE = A.CODRE"
                        " WHERE   A.EXTRA = 'N'   AND Z.CODAUDESP = :UG"),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
@@ -48,11 +39,11 @@ void GeraEspRec(Geracao& g) {
             g.grava(r);                                         // 8 número do registro
 
             if (!receita->LocalizaCodigo(codigoTCE))
-                g.RegistraErro(SEQ_ESPREC, QStringLiteral("ESPECIFICACAO DA RECEITA"), codigoTCE,
+                g.RegistraErro(QStringLiteral("ESPECIFICACAO DA RECEITA"), codigoTCE,
                                QStringLiteral("CODIGO INVALIDO"), solucao);
             const LinhaTCE* aparado = receita->LocalizaCodigo(SoNumeros(codigoTCE.trimmed().left(8)));
             if (aparado && aparado->TIPO == QLatin1String("N"))
-                g.RegistraErro(SEQ_ESPREC, QStringLiteral("ESPECIFICACAO DA RECEITA"), codigoTCE,
+                g.RegistraErro(QStringLiteral("ESPECIFICACAO DA RECEITA"), codigoTCE,
                                QStringLiteral("CODIGO NÃO RECEBE LANÇAMENTO"), solucao);
         });
 }
@@ -60,8 +51,7 @@ void GeraEspRec(Geracao& g) {
 void GeraEspDesp(Geracao& g) {
     TabelaTCE* despesa = nullptr;  // carregada só quando há linhas
     // Natureza sem conta no plano ("3" + categoria ... desdobramento) conta como sintética.
-    GeraPorConsulta(g, QStringLiteral("EspDesp.txt"),
-        QStringLiteral("SELECT DISTINCT   A.CATEC, A.NOME, COALESCE(C.TIPO, 'S') AS TIPO FROM   TABCATEC A"
+    GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.CATEC, A.NOME, COALESCE(C.TIPO, 'S') AS TIPO FROM   TABCATEC A"
                        "   LEFT JOIN CONPLA_TCE C ON C.BALCO = (3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO)"),
         {},
         [&] { despesa = &g.tabela(ARQ_ESP_DESPESA); },
@@ -70,7 +60,7 @@ void GeraEspDesp(Geracao& g) {
             const QString codigoTCE = CodigoDespesaTCE(catec, *despesa);
             // Natureza que o TCM não conhece nem com zeros: fica fora do arquivo.
             if (!despesa->LocalizaCodigo(SoNumeros(codigoTCE).left(8))) {
-                g.RegistraErro(SEQ_ESPDESP, QStringLiteral("ESPECIFICACAO DA DESPESA"),
+                g.RegistraErro(QStringLiteral("ESPECIFICACAO DA DESPESA"),
                                codigoTCE + QStringLiteral(" - (") + catec + QLatin1Char(')'),
                                QStringLiteral("CODIGO INVALIDO"),
                                QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - "
@@ -93,7 +83,7 @@ void GeraEspDesp(Geracao& g) {
 
 void GeraFonte(Geracao& g) {
     // Todas as fontes locais, sem restrição de unidade gestora.
-    GeraPorConsulta(g, QStringLiteral("Fonte.txt"), QStringLiteral("SELECT * FROM FONCODIGO"), {},
+    GeraPorConsulta(g, QStringLiteral("SELECT * FROM FONCODIGO"), {},
         [&](Consulta& q) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.UnidadeGestora)                            // 2 unidade gestora
@@ -104,7 +94,7 @@ void GeraFonte(Geracao& g) {
             g.grava(r);                                         // 7 número do registro
 
             if (TextoEmBranco(q.texto("FONCODIGOTCE")))
-                g.RegistraErro(SEQ_FONTE, QStringLiteral("FONTE DE RECURSO"), q.texto("FONCODIGO"),
+                g.RegistraErro(QStringLiteral("FONTE DE RECURSO"), q.texto("FONCODIGO"),
                                QStringLiteral("NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"VORA\" COM O \"SIGA\""),
                                QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
                                               "\"RELACIONAMENTO DAS FONTES DE RECURSO\""));

@@ -16,8 +16,7 @@ void BlocoMeses(Registro& r, const Consulta& q) {
 }
 
 void GeraMetasArrecada(Geracao& g) {
-    GeraPorConsulta(g, QStringLiteral("MetasArrecada.txt"),
-        QStringLiteral("SELECT   R.CODRE, P.TOTAL, P.TOTALCALC, P.PJANEIRO, P.VJANEIRO, P.PFEVEREIRO, P.VFEVEREIRO,"
+    GeraPorConsulta(g, QStringLiteral("SELECT   R.CODRE, P.TOTAL, P.TOTALCALC, P.PJANEIRO, P.VJANEIRO, P.PFEVEREIRO, P.VFEVEREIRO,"
                        "   P.PMARCO, P.VMARCO, P.PABRIL, P.VABRIL, P.PMAIO, P.VMAIO, P.PJUNHO, P.VJUNHO, P.PJULHO,"
                        "   P.VJULHO, P.PAGOSTO, P.VAGOSTO, P.PSETEMBRO, P.VSETEMBRO, P.POUTUBRO, P.VOUTUBRO,"
                        "   P.PNOVEMBRO, P.VNOVEMBRO, P.PDEZEMBRO, P.VDEZEMBRO, P.ANO, P.FICHA FROM"
@@ -35,8 +34,7 @@ void GeraMetasArrecada(Geracao& g) {
 
 void GeraCronoDesemb(Geracao& g) {
     // O resultado tem duas colunas ORGAO; a leitura por nome acha a primeira (poder e órgão).
-    GeraPorConsulta(g, QStringLiteral("CronoDesemb.txt"),
-        QStringLiteral("SELECT    (CRODES.PODER||CRODES.ORGAO) AS ORGAO,     CRODES.PODER, CRODES.ORGAO, CRODES.UNIDADE,"
+    GeraPorConsulta(g, QStringLiteral("SELECT    (CRODES.PODER||CRODES.ORGAO) AS ORGAO,     CRODES.PODER, CRODES.ORGAO, CRODES.UNIDADE,"
                        " CRODES.PROJATIV,     COALESCE(CRODES.VDOTACAO,0) AS \"VDOTACAO\","
                        "     COALESCE(CRODES.VJANEIRO,0) AS \"VJANEIRO\",     COALESCE(CRODES.VFEVEREIRO,0) AS \"VFEVEREIRO\","
                        "     COALESCE(CRODES.VMARCO,0) AS \"VMARCO\",     COALESCE(CRODES.VABRIL,0) AS \"VABRIL\","

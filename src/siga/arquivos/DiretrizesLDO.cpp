@@ -72,20 +72,16 @@ QString LocalizaAnexo(const QString& pasta, const QString& nome) {
 // O anexo do exercício na pasta de dados. Ilegível, fica sem linhas (o arquivo sai como
 // "nenhuma informação") e o problema vai ao log, com o nome do arquivo; os demais arquivos da
 // geração seguem.
-AnexoLDO LeAnexo(Geracao& g, int seq, const QString& nome, const QStringList& campos, const QStringList& numericos) {
+AnexoLDO LeAnexo(Geracao& g, const QString& nome, const QStringList& campos, const QStringList& numericos) {
     AnexoLDO anexo = AnexoLDO::Le(g.PastaDados(), nome, campos, numericos, g.Exercicio);
     if (anexo.estado() == AnexoLDO::Estado::Ilegivel)
-        g.RegistraErro(seq, QStringLiteral("ANEXO DA LDO"), nome,
+        g.RegistraErro(QStringLiteral("ANEXO DA LDO"), nome,
                        QStringLiteral("ARQUIVO ") + nome + QStringLiteral(" ILEGÍVEL OU DANIFICADO: ") + anexo.problema(),
                        QStringLiteral("GRAVE O ANEXO NOVAMENTE NO MODULO PPA/LDO (ARQUIVO ") + anexo.caminho() +
                            QLatin1Char(')'));
     return anexo;
 }
 
-// Sequências do log dos anexos (a posição do arquivo na geração).
-constexpr int SEQ_RISCOS = 23;
-constexpr int SEQ_RENUNCIA = 24;
-constexpr int SEQ_METAS = 25;
 
 }  // namespace
 
@@ -180,8 +176,7 @@ void GeraProcessoLDO(Geracao& g) {
     const QDate fim(ano, 12, 31);
     const QString solucao = QStringLiteral("INFORME NO MODULO PPA/LDO MENU \"PROGRAMAS LDO\" - \"LEI LDO\"");
     const QString tipo = QStringLiteral("PROCESSO_LDO");
-    GeraPorConsulta(g, QStringLiteral("Processo_LDO.txt"),
-        QStringLiteral("SELECT LEI, ANOINI, DTENVIO, DTAPROV, DTPUBL FROM PPA_CADASTRO WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'"),
+    GeraPorConsulta(g, QStringLiteral("SELECT LEI, ANOINI, DTENVIO, DTAPROV, DTPUBL FROM PPA_CADASTRO WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'"),
         {},
         [&](Consulta& q) {
             Registro r;                                  //  1 tipo "1"
@@ -196,18 +191,18 @@ void GeraProcessoLDO(Geracao& g) {
             g.grava(r);                                  // 10 número do registro
 
             if (q.texto("DTENVIO").trimmed().isEmpty())
-                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("DATA ENVIO LEGIS, NÃO PREENCHIDA"), solucao);
+                g.RegistraErro(tipo, QStringLiteral("0"), QStringLiteral("DATA ENVIO LEGIS, NÃO PREENCHIDA"), solucao);
             if (q.texto("DTAPROV").trimmed().isEmpty())
-                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("DATA APROVAÇÃO LEGIS, NÃO PREENCHIDA"), solucao);
+                g.RegistraErro(tipo, QStringLiteral("0"), QStringLiteral("DATA APROVAÇÃO LEGIS, NÃO PREENCHIDA"), solucao);
             if (q.texto("LEI").trimmed().isEmpty())
-                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("NÚMERO DA LEI, NÃO PREENCHIDO"), solucao);
+                g.RegistraErro(tipo, QStringLiteral("0"), QStringLiteral("NÚMERO DA LEI, NÃO PREENCHIDO"), solucao);
             if (q.texto("DTPUBL").trimmed().isEmpty())
-                g.RegistraErro(15, tipo, QStringLiteral("0"), QStringLiteral("DATA PUBLICAÇÃO, NÃO PREENCHIDA"), solucao);
+                g.RegistraErro(tipo, QStringLiteral("0"), QStringLiteral("DATA PUBLICAÇÃO, NÃO PREENCHIDA"), solucao);
         });
 }
 
 void GeraMetasFisicas(Geracao& g) {
-    GeraPorLista(g, QStringLiteral("MetasFisicas.txt"), [&] { return CarregaAcoesPPA(g.db()); },
+    GeraPorLista(g, [&] { return CarregaAcoesPPA(g.db()); },
         [&](const AcaoPPA& a) {
             Registro r;                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                     //  2 unidade gestora
@@ -225,9 +220,8 @@ void GeraMetasFisicas(Geracao& g) {
 
 void GeraRiscosFiscais(Geracao& g) {
     AnexoLDO anexo;
-    GeraPorLista(g, QStringLiteral("RiscosFiscais.txt"),
-        [&] {
-            anexo = LeAnexo(g, SEQ_RISCOS, ARQ_LDO_RISCO, {"DESC1", "VANO1", "DESC2", "VANO2"}, {"VANO1", "VANO2"});
+    GeraPorLista(g, [&] {
+            anexo = LeAnexo(g, ARQ_LDO_RISCO, {"DESC1", "VANO1", "DESC2", "VANO2"}, {"VANO1", "VANO2"});
             return anexo.linhas();
         },
         [&](int i) {
@@ -246,9 +240,8 @@ void GeraRiscosFiscais(Geracao& g) {
 
 void GeraRenunciaReceita(Geracao& g) {
     AnexoLDO anexo;
-    GeraPorLista(g, QStringLiteral("RenunciaReceita.txt"),
-        [&] {
-            anexo = LeAnexo(g, SEQ_RENUNCIA, ARQ_LDO_RENUNCIA, {"SETOR", "VANO1", "COMPE"}, {"VANO1"});
+    GeraPorLista(g, [&] {
+            anexo = LeAnexo(g, ARQ_LDO_RENUNCIA, {"SETOR", "VANO1", "COMPE"}, {"VANO1"});
             // Só as renúncias com valor no primeiro ano.
             QVector<int> linhas;
             for (int i : anexo.linhas())
@@ -271,9 +264,8 @@ void GeraRenunciaReceita(Geracao& g) {
 
 // Um registro só, com as oito metas: não segue a moldura de um registro por item.
 void GeraMetasAnuais(Geracao& g) {
-    g.ArquivoAtual = QStringLiteral("MetasAnuais.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
-    const AnexoLDO anexo = LeAnexo(g, SEQ_METAS, ARQ_LDO_METAS, {"VCRRA"}, {"VCRRA"});
+    if (!g.IniciaArquivo()) return;
+    const AnexoLDO anexo = LeAnexo(g, ARQ_LDO_METAS, {"VCRRA"}, {"VCRRA"});
     int comValor = 0;
     QHash<qint64, int> porCodigo;  // a primeira linha do exercício de cada código
     for (int i : anexo.linhas()) {
@@ -299,5 +291,5 @@ void GeraMetasAnuais(Geracao& g) {
         g.observador().progressoArquivo(1, comValor);
         g.GravaRodape();
     }
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }

@@ -19,8 +19,7 @@ QString TipoEntidade(const QString& tipo) {
 } // namespace
 
 void GeraOrgao(Geracao& g) {
-    GeraPorConsulta(g, QStringLiteral("Orgao.txt"),
-        QStringLiteral("SELECT DISTINCT   (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM   TABORGAO A"
+    GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM   TABORGAO A"
                        "   INNER JOIN DESORC B ON B.PODER = A.PODER   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG)"),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
@@ -40,8 +39,7 @@ void GeraOrgao(Geracao& g) {
 }
 
 void GeraUnidOrca(Geracao& g) {
-    GeraPorConsulta(g, QStringLiteral("UnidOrca.txt"),
-        QStringLiteral("SELECT   DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM   TABUNIDADE A"
+    GeraPorConsulta(g, QStringLiteral("SELECT   DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM   TABUNIDADE A"
                        "   INNER JOIN DESORC B ON B.CODLO = A.CODLO   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG)"),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
@@ -59,8 +57,7 @@ void GeraUnidOrca(Geracao& g) {
 
 void GeraPrograma(Geracao& g) {
     // Total das linhas do orçamento unido ao total das fichas: totais diferentes dão dois registros.
-    GeraPorConsulta(g, QStringLiteral("Programa.txt"),
-        QStringLiteral("SELECT   A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM   TABPROGRAMA A"
+    GeraPorConsulta(g, QStringLiteral("SELECT   A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM   TABPROGRAMA A"
                        "   INNER JOIN DESORC B ON A.PROGRAMA = B.PROGRAMA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   Z.CODAUDESP = :UG "
                        "GROUP BY A.PROGRAMA, A.NOME "
@@ -94,8 +91,7 @@ void GeraPrograma(Geracao& g) {
 void GeraProjAtv(Geracao& g) {
     // As combinações das linhas do orçamento, mais as que só existem em fichas abertas no ano
     // (dotação inicial zero).
-    GeraPorConsulta(g, QStringLiteral("ProjAtv.txt"),
-        QStringLiteral("SELECT    CASE     WHEN A.TIPO = '1' THEN '1'     WHEN A.TIPO = '2' THEN '2'"
+    GeraPorConsulta(g, QStringLiteral("SELECT    CASE     WHEN A.TIPO = '1' THEN '1'     WHEN A.TIPO = '2' THEN '2'"
                        "     WHEN A.TIPO IN ('3','4') THEN '3'   END AS TIPOATIV,"
                        "   A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM   TABPROJATIV A"
                        "   INNER JOIN DESORC B ON B.PROJATIV = A.PROJATIV   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"

@@ -19,8 +19,7 @@ QString CodigoCombustivel(const QString& combustivel) {
 }
 
 void GeraPatrimonio(Geracao& g) {
-    GeraPorConsulta(g, QStringLiteral("Patrimonio.txt"),
-        QStringLiteral("SELECT   P.CODIGO_PAT,   P.DATAE_PAT,   P.CODIGO_TIP_PAT,   P.DISCR_PAT,   P.NEMPG_PAT,"
+    GeraPorConsulta(g, QStringLiteral("SELECT   P.CODIGO_PAT,   P.DATAE_PAT,   P.CODIGO_TIP_PAT,   P.DISCR_PAT,   P.NEMPG_PAT,"
                        "   S.RESPONSA_SET,   '99999999999' AS \"CPF_RESPONSA\",   (D.PODER_DES||D.ORGAO_DES) AS ORGAO,"
                        "   D.UNIDADE_DES,   COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM"
                        " WHERE (PT_MOVBEM.CODIGO_PAT_MOV = P.CODIGO_PAT)),0) AS VALOR,"
@@ -58,8 +57,7 @@ void GeraPatrimonio(Geracao& g) {
 }
 
 void GeraFrota(Geracao& g) {
-    GeraPorConsulta(g, QStringLiteral("Frota.txt"),
-        QStringLiteral("SELECT   VEICULO.PLACA, VEICULO.MODELO, VEICULO.COMBUSTIVEL, VEICULO.RENAVAM, VEICULO.CHASSI,"
+    GeraPorConsulta(g, QStringLiteral("SELECT   VEICULO.PLACA, VEICULO.MODELO, VEICULO.COMBUSTIVEL, VEICULO.RENAVAM, VEICULO.CHASSI,"
                        " VEICULO.ANO, VEICULO.AQUISICAO, VEICULO.CODIGO_TIPO_VEI, VEICULO.CODIGO_MARCA_VEI,"
                        "   COALESCE((SELECT SUM(PT_MOVBEM.VALOR_MOV) FROM PT_MOVBEM"
                        " WHERE (PT_MOVBEM.CODIGO_PAT_MOV = VEICULO.CODIGO_BEM_PAR)),0) AS VALOR,"

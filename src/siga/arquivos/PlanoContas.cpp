@@ -5,8 +5,6 @@
 
 namespace {
 
-const int SEQ_CONTACONT = 2;  // número do arquivo no log de erros
-
 // Uma conta do diário com lançamento no mês MM de qualquer ano (EXTRACT(MONTH ...) = MM), ou num
 // mês anterior a MM de qualquer ano (EXTRACT(MONTH ...) < MM), na forma que usa o índice
 // (BALCO, DATAE): dentro do ano da referência o mês vira uma faixa de datas (DATAE é DATE, sem
@@ -89,7 +87,7 @@ void GeraContaCont(Geracao& g) {
     const bool temElenco = ExisteTabelaTCE(ARQ_PLANO_CONTAS);
     const QString mesReferencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm
     TabelaTCE* elenco = nullptr;  // carregado na primeira conta com sequência numérica
-    GeraPorConsulta(g, QStringLiteral("ContaCont.txt"), SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal), {},
+    GeraPorConsulta(g, SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal), {},
         [&](Consulta& q) {
             const QString balco = q.texto("BALCO");
             const QString banco = q.texto("BANCO");
@@ -129,7 +127,7 @@ void GeraContaCont(Geracao& g) {
             g.grava(r);                                                 // 17 número do registro
 
             if (!temSeq)
-                g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTÁBIL"), q.texto("CONTA"),
+                g.RegistraErro(QStringLiteral("CONTA CONTÁBIL"), q.texto("CONTA"),
                                QStringLiteral("INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO"),
                                QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - "
                                               "\"RELACIONAMENTO DO PLANO DE CONTAS\""));
@@ -137,10 +135,10 @@ void GeraContaCont(Geracao& g) {
                 const QString chave = balco + QLatin1Char('-') + q.texto("CONTA");
                 const QString solucao = QStringLiteral("INFORME NO MODULO CONTAS MENU \"CONTA CORRENTE\" - \"MANUTENCAOO\", ORCAMENTARIO");
                 if (TextoEmBranco(q.texto("AGENCIA")))
-                    g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
+                    g.RegistraErro(QStringLiteral("CONTA CONTABIL"), chave,
                                    QStringLiteral("INFORMAÇÃO DE AGENCIA INVÁLIDO"), solucao);
                 if (TextoEmBranco(q.texto("CONTA")))
-                    g.RegistraErro(SEQ_CONTACONT, QStringLiteral("CONTA CONTABIL"), chave,
+                    g.RegistraErro(QStringLiteral("CONTA CONTABIL"), chave,
                                    QStringLiteral("INFORMAÇÃO DE CONTA INVÁLIDO"), solucao);
             }
         });

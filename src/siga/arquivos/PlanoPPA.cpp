@@ -288,8 +288,7 @@ QVector<AcaoPPA> CarregaAcoesPPA(QSqlDatabase db) {
 
 void GeraProgramaPPA(Geracao& g) {
     AnosPlano anos;
-    GeraPorLista(g, QStringLiteral("Programappa.txt"),
-        [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
+    GeraPorLista(g, [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
         [&] { anos = LeAnosPlano(g); },
         [&](const ProgramaPPA& p) {
             Registro r;                                                    //  1 tipo "1"
@@ -309,8 +308,7 @@ void GeraProgramaPPA(Geracao& g) {
 void GeraIndProg(Geracao& g) {
     AnosPlano anos;
     MetasPPA metas;
-    GeraPorLista(g, QStringLiteral("IndProg.txt"),
-        [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
+    GeraPorLista(g, [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
         [&] {
             anos = LeAnosPlano(g);
             metas = CarregaMetasPPA(g.db(), g.DataFinal);

@@ -84,8 +84,7 @@ void GravaDotacao(Geracao& g, const Consulta& q) {
 } // namespace
 
 void GeraPrevRec(Geracao& g) {
-    GeraPorConsulta(g, QStringLiteral("PrevRec.txt"),
-        QStringLiteral("SELECT   B.CODRE, SUM(B.TOTOR) AS TOTOR FROM   RECDIS B"
+    GeraPorConsulta(g, QStringLiteral("SELECT   B.CODRE, SUM(B.TOTOR) AS TOTOR FROM   RECDIS B"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   Z.CODAUDESP = :UG AND B.EXTRA = 'N' "
                        "GROUP BY B.CODRE"),
@@ -101,8 +100,7 @@ void GeraPrevRec(Geracao& g) {
 }
 
 void GeraDotacao(Geracao& g) {
-    g.ArquivoAtual = QStringLiteral("Dotacao.txt");
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+    if (!g.IniciaArquivo()) return;
 
     const QString sql = g.MesReferencia() == QLatin1String("01") ? SqlDotacaoJaneiro()
                                                                   : SqlDotacaoMes(g.DataInicial, g.DataFinal);
@@ -122,5 +120,5 @@ void GeraDotacao(Geracao& g) {
             g.GravaRodape();
         }
     }
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }

@@ -8,6 +8,8 @@
 class Geracao;
 using Gerador = void (*)(Geracao&);
 
+// A linha do catálogo é a fonte única dos fatos de um arquivo: o gerador não repete nome,
+// número no log nem tamanho do registro; a moldura os lê daqui.
 struct EntradaCatalogo {
     int ordem;                 // 1..97, ordem da geração
     QString catalogo;          // "CONTACONT.TXT"
@@ -17,8 +19,10 @@ struct EntradaCatalogo {
     Gerador gerador;           // nullptr: arquivo sem fonte de dados (só "nenhuma informação")
     int tamanhoDetalhe;        // tamanho do registro de detalhe; 0 quando não há detalhe
     bool naSelecao;            // aparece na lista de seleção
+    int seqLog;                // número do arquivo no log de erros (SEQ); 0 quando não registra erros
 };
 
+// A tabela da ordem da geração mora ao lado dos geradores (siga/arquivos/OrdemGeracao.cpp).
 const QVector<EntradaCatalogo>& Catalogo();
 const EntradaCatalogo* EntradaPorNome(const QString& nome);  // nome de catálogo ou gravado
 // Os nomes da lista de seleção, na ordem da lista (alfabética; MOVBANCARIA após MOVRESTOPAGAR).

@@ -180,9 +180,8 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         for (const EntradaCatalogo& e : (m_ordem ? *m_ordem : Catalogo())) {
             if (e.grupo != grupo) continue;
             if (g.Cancelado) break;
-            g.ArquivoAtual = e.nomeGravado;
             try {
-                (e.gerador ? e.gerador : GeraSemInformacao)(g);
+                GeraArquivo(g, e);
             } catch (const std::exception& ex) {
                 try {
                     m_log.salvaSePendente();

@@ -16,33 +16,40 @@ Geracao::~Geracao() = default;
 
 // ---------------------------------------------------------------- passos por arquivo
 
-bool Geracao::AtualizaArquivo(const QString& status) {
-    if (status == QLatin1String("0")) m_arquivoGerador.clear();
-    m_rotulo = DescricaoArquivo(arquivoCatalogo());
+void Geracao::defineArquivo(const EntradaCatalogo& e) {
+    Entrada = &e;
+    ArquivoAtual = e.nomeGravado;
+}
+
+bool Geracao::IniciaArquivo() {
+    if (!Entrada) throw std::logic_error("IniciaArquivo sem linha do catálogo (defineArquivo)");
+    m_emPartes = false;
+    ArquivoAtual = Entrada->nomeGravado;
+    m_rotulo = Entrada->descricao;
     m_obs.rotuloStatus(m_rotulo);
-    // Depois de cancelar nenhum arquivo começa; o que já começou fecha sua linha, para que a
-    // lista mostre o que ficou no disco.
-    if (Cancelado && status == QLatin1String("0")) return false;
+    // Depois de cancelar nenhum arquivo começa.
+    if (Cancelado) return false;
     if (!ArquivoSelecionado()) return false;
 
-    if (status == QLatin1String("0")) {
-        const EntradaCatalogo* e = entrada(ArquivoAtual);
-        TamanhoDetalhe = e ? e->tamanhoDetalhe : 0;
-        ContadorRegistros = 0;
-        m_posArquivo = 0;
-        iniciaLinha(ArquivoAtual);
-        m_obs.processaEventos();
-        CriaArquivo();
-        return true;
-    }
+    TamanhoDetalhe = Entrada->tamanhoDetalhe;
+    ContadorRegistros = 0;
+    m_posArquivo = 0;
+    iniciaLinha(ArquivoAtual);
+    m_obs.processaEventos();
+    CriaArquivo();
+    return true;
+}
 
+bool Geracao::FinalizaArquivo() {
+    // O que já começou fecha sua linha mesmo depois de cancelar, para que a lista mostre o que
+    // ficou no disco.
     if (m_arquivo.aberto())
         throw std::logic_error(("O gerador de " + ArquivoAtual + " terminou sem fechar o arquivo").toStdString());
 
     if (!m_linhas.isEmpty()) {
         LinhaArquivo& linha = m_linhas.last();
-        linha.status = status;
-        if (status == QLatin1String("3")) {
+        linha.status = StatusAtual;
+        if (StatusAtual == StatusArquivo::SemInformacao) {
             if (P.somentePreenchidos) {
                 m_linhas.removeLast();
                 m_obs.ultimaLinhaRemovida();
@@ -50,11 +57,11 @@ bool Geracao::AtualizaArquivo(const QString& status) {
                 m_obs.arquivoConcluido(linha);
             }
         } else {
-            preencheLinha(linha, status);
+            preencheLinha(linha, StatusAtual);
             m_obs.arquivoConcluido(linha);
         }
     }
-    m_arquivoGerador.clear();
+    m_emPartes = false;
 
     ++progressoGeral;
     m_obs.progressoGeral(progressoGeral, maximoGeral);
@@ -67,7 +74,7 @@ bool Geracao::AtualizaArquivo(const QString& status) {
 }
 
 void Geracao::CriaArquivo() {
-    StatusAtual = QStringLiteral("1");
+    StatusAtual = StatusArquivo::Gerado;
     m_arquivo.cria(CaminhoArquivoAtual());
 }
 
@@ -80,8 +87,7 @@ const EntradaCatalogo* Geracao::entrada(const QString& nome) const {
 }
 
 bool Geracao::ArquivoSelecionado() const {
-    const EntradaCatalogo* e = entrada(arquivoCatalogo());
-    return e && e->naSelecao && P.selecionados.contains(e->catalogo);
+    return Entrada && Entrada->naSelecao && P.selecionados.contains(Entrada->catalogo);
 }
 
 Consulta& Geracao::AbreConsulta(const QString& sql, const ParametrosSql& parametros) {
@@ -144,12 +150,12 @@ void Geracao::GravaRodape() {
 
 void Geracao::ArquivoVazio() {
     m_arquivo.descarta();
-    StatusAtual = QStringLiteral("3");
+    StatusAtual = StatusArquivo::SemInformacao;
 }
 
 void Geracao::IniciaParte(const QString& nome) {
-    if (m_arquivoGerador.isEmpty()) {
-        m_arquivoGerador = ArquivoAtual;
+    if (!m_emPartes) {
+        m_emPartes = true;
         m_arquivo.descarta();
         if (!m_linhas.isEmpty()) {
             m_linhas.removeLast();
@@ -174,28 +180,33 @@ void Geracao::iniciaLinha(const QString& nome) {
     LinhaArquivo linha;
     linha.arquivo = nome;
     linha.tipo = m_rotulo;
-    linha.status = QStringLiteral("0");
+    linha.status = StatusArquivo::SendoPreenchido;
     m_linhas.push_back(linha);
     m_obs.arquivoIniciado(linha);
 }
 
-void Geracao::RegistraErro(int seq, const QString& tipo, const QString& id, const QString& erro,
-                           const QString& solucao) {
-    if (m_log.registra(seq, tipo, id, erro, solucao)) ComErros = true;
-    StatusAtual = QStringLiteral("2");
+void Geracao::RegistraErro(const QString& tipo, const QString& id, const QString& erro, const QString& solucao) {
+    if (!Entrada) throw std::logic_error("RegistraErro sem linha do catálogo");
+    if (m_log.registra(Entrada->seqLog, tipo, id, erro, solucao)) ComErros = true;
+    // Mesmo quando a entrada já estava no log (outro arquivo a registrou), este arquivo tem erro.
+    StatusAtual = StatusArquivo::ComErros;
 }
 
 // ---------------------------------------------------------------- moldura dos geradores
 
-void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
-                     const std::function<void(Consulta&)>& porLinha) {
-    GeraPorConsulta(g, nomeGravado, sql, parametros, std::function<void()>(), porLinha);
+void GeraArquivo(Geracao& g, const EntradaCatalogo& e) {
+    g.defineArquivo(e);
+    (e.gerador ? e.gerador : GeraSemInformacao)(g);
 }
 
-void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parametros,
+                     const std::function<void(Consulta&)>& porLinha) {
+    GeraPorConsulta(g, sql, parametros, std::function<void()>(), porLinha);
+}
+
+void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parametros,
                      const std::function<void()>& antesDoCabecalho, const std::function<void(Consulta&)>& porLinha) {
-    g.ArquivoAtual = nomeGravado;
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+    if (!g.IniciaArquivo()) return;
     Consulta& q = g.AbreConsulta(sql, parametros);
     if (q.vazia()) {
         g.ArquivoVazio();
@@ -206,7 +217,7 @@ void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql,
         for (; !q.fim(); g.ProximoRegistro()) porLinha(q);
         g.GravaRodape();
     }
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }
 
 // ---------------------------------------------------------------- consultas auxiliares
@@ -257,13 +268,13 @@ QString Geracao::PastaDados() const { return CaminhoSistema(QStringLiteral("D"))
 
 QString Geracao::CaminhoArquivoAtual() const { return JuntaCaminho(PastaDestino, ArquivoAtual); }
 
-void Geracao::preencheLinha(LinhaArquivo& linha, const QString& status) const {
+void Geracao::preencheLinha(LinhaArquivo& linha, StatusArquivo status) const {
     const QString caminho = CaminhoArquivoAtual();
     linha.status = status;
     linha.registros = ContaLinhas(caminho) + 1;
     linha.data = AgoraGeracao().date().toString(QStringLiteral("dd/MM/yyyy"));
     linha.tamanho = tamanhoTexto(caminho);
-    linha.textoStatus = status == QLatin1String("2") ? QStringLiteral("COM ERROS!") : QString();
+    linha.textoStatus = status == StatusArquivo::ComErros ? QStringLiteral("COM ERROS!") : QString();
 }
 
 QString Geracao::tamanhoTexto(const QString& caminho) const {

@@ -1,42 +1,44 @@
 #pragma once
 // O contexto de uma geração: o estado compartilhado por todos os geradores e os passos
-// por arquivo. Um gerador é uma função void(Geracao&). O padrão é GeraPorConsulta, que leva a
-// moldura de todo arquivo lido de uma consulta:
+// por arquivo. Um gerador é uma função void(Geracao&), ligada a uma linha do catálogo
+// (siga/arquivos/OrdemGeracao.cpp), que é a fonte única do nome gravado, da descrição, do SEQ
+// do log e do tamanho do registro. O padrão é GeraPorConsulta, que leva a moldura de todo
+// arquivo lido de uma consulta:
 //
 //   void GeraOrgao(Geracao& g) {
-//       GeraPorConsulta(g, QStringLiteral("Orgao.txt"), QStringLiteral("SELECT ..."),
+//       GeraPorConsulta(g, QStringLiteral("SELECT ..."),
 //           {{QStringLiteral(":UG"), g.UnidadeParametro()}},
 //           [&](Consulta& q) {
 //               Registro r;                  // 1 tipo "1"
 //               r.n(4, ...)...;
 //               g.grava(r);                  // zero ou mais registros por linha
+//               if (...) g.RegistraErro(tipo, id, erro, solucao);   // SEQ da linha do catálogo
 //           });
 //   }
 //
 // que é exatamente:
 //
-//   g.ArquivoAtual = "Orgao.txt";
-//   if (!g.AtualizaArquivo("0")) return;          // não selecionado ou cancelado
+//   if (!g.IniciaArquivo()) return;                // não selecionado ou cancelado
 //   Consulta& q = g.AbreConsulta(sql, parametros);
-//   if (q.vazia()) g.ArquivoVazio();               // status "3"
+//   if (q.vazia()) g.ArquivoVazio();               // StatusArquivo::SemInformacao
 //   else {
 //       g.IniciaLeitura(); g.GravaCabecalho();
 //       for (; !q.fim(); g.ProximoRegistro()) porLinha(q);
 //       g.GravaRodape();
 //   }
-//   g.AtualizaArquivo(g.StatusAtual);              // "1", ou "2" se houve RegistraErro
+//   g.FinalizaArquivo();                           // Gerado, ou ComErros se houve RegistraErro
 //
 // Um passo que só cabe quando há linhas (carregar uma tabela do TCM) vai no `antesDoCabecalho`
 // da outra forma de GeraPorConsulta. Linhas já em memória (plano plurianual, anexos da LDO)
-// seguem a mesma moldura com
-// GeraPorLista. Só foge dela quem grava de outra forma (DOTACAO em partes, METASANUAIS num
-// registro único), e escreve os passos à mão.
+// seguem a mesma moldura com GeraPorLista. Só foge dela quem grava de outra forma (DOTACAO em
+// partes, METASANUAIS num registro único), e escreve os passos à mão.
 #include "db/Consulta.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/ArquivoSiga.h"
 #include "siga/engine/LogErros.h"
 #include "siga/engine/Mensagens.h"
 #include "siga/engine/Registro.h"
+#include "siga/engine/StatusArquivo.h"
 #include "siga/engine/TabelaTCE.h"
 
 #include <QHash>
@@ -69,7 +71,7 @@ struct ParametrosGeracao {
 struct LinhaArquivo {
     QString arquivo;     // nome gravado
     QString tipo;        // descrição do catálogo (rótulo de status)
-    QString status;      // "0" sendo preenchido, "1", "2", "3"
+    StatusArquivo status = StatusArquivo::SendoPreenchido;
     int registros = 0;
     QString data;        // dd/mm/aaaa
     QString tamanho;     // "1,5 Kb"
@@ -99,8 +101,9 @@ public:
     ~Geracao();
 
     // Estado da geração
-    QString ArquivoAtual;
-    QString StatusAtual;
+    const EntradaCatalogo* Entrada = nullptr;  // linha do catálogo do arquivo em geração
+    QString ArquivoAtual;                      // nome gravado (o da parte, em DOTACAO)
+    StatusArquivo StatusAtual = StatusArquivo::Gerado;
     int ContadorRegistros = 0;
     QString PastaDestino;
     QString UnidadeGestora;
@@ -114,7 +117,15 @@ public:
     int TamanhoDetalhe = 0;
 
     // Passos por arquivo
-    bool AtualizaArquivo(const QString& status);
+    // O arquivo da linha `e` passa a ser o atual (ArquivoAtual = nome gravado).
+    void defineArquivo(const EntradaCatalogo& e);
+    // Começo do arquivo atual: falso quando não foi selecionado ou a geração foi cancelada (o
+    // gerador então volta sem fazer nada); verdadeiro com a linha da lista criada e o arquivo
+    // aberto com nome temporário.
+    bool IniciaArquivo();
+    // Fim do arquivo atual com StatusAtual: conclui a linha da lista e o progresso. Falso quando
+    // a geração foi cancelada durante o arquivo.
+    bool FinalizaArquivo();
     void CriaArquivo();
     bool ArquivoSelecionado() const;
     Consulta& AbreConsulta(const QString& sql, const ParametrosSql& parametros = {});
@@ -129,11 +140,11 @@ public:
     // parte. Na primeira, o arquivo do catálogo, ainda sem registros, não vai para o disco e sua
     // linha na lista dá lugar às das partes; nas seguintes, a parte anterior (já fechada por
     // GravaRodape) é concluída na lista. ArquivoAtual passa a ser `nome`, que ganha sua linha e
-    // é criado; seleção e descrição continuam as do arquivo do catálogo, e o AtualizaArquivo
+    // é criado; seleção e descrição continuam as do arquivo do catálogo, e o FinalizaArquivo
     // final do gerador conclui a última parte.
     void IniciaParte(const QString& nome);
-    void RegistraErro(int seq, const QString& tipo, const QString& id, const QString& erro,
-                      const QString& solucao);
+    // Entrada no log de erros com o SEQ da linha do catálogo; o arquivo fica ComErros.
+    void RegistraErro(const QString& tipo, const QString& id, const QString& erro, const QString& solucao);
 
     // Consultas auxiliares (qrQuery): uma consulta com parâmetros ligados, fora de cdsAux.
     Consulta consulta(const QString& sql, const ParametrosSql& parametros = {});
@@ -170,8 +181,7 @@ private:
     // Linha nova da lista (status "0") para o arquivo `nome`, anunciada ao observador.
     void iniciaLinha(const QString& nome);
     // Registros, data, tamanho e status de uma linha da lista, lidos do arquivo gravado.
-    void preencheLinha(LinhaArquivo& linha, const QString& status) const;
-    const QString& arquivoCatalogo() const { return m_arquivoGerador.isEmpty() ? ArquivoAtual : m_arquivoGerador; }
+    void preencheLinha(LinhaArquivo& linha, StatusArquivo status) const;
     QSqlDatabase m_db;
     Mensagens& m_msg;
     ObservadorGeracao& m_obs;
@@ -186,27 +196,28 @@ private:
     QHash<QString, QString> m_cacheFonte;
     std::map<QString, std::unique_ptr<TabelaTCE>> m_tabelas;
     const QVector<EntradaCatalogo>* m_ordem = nullptr;
-    QString m_arquivoGerador;  // arquivo do catálogo enquanto o gerador grava partes (IniciaParte)
+    bool m_emPartes = false;  // o gerador grava partes (IniciaParte)
 };
+
+// Gera o arquivo da linha `e` do catálogo: o gerador da linha, ou "nenhuma informação".
+void GeraArquivo(Geracao& g, const EntradaCatalogo& e);
 
 // A moldura de um arquivo lido de uma consulta (ver o começo deste arquivo). `porLinha` grava
 // zero ou mais registros da linha atual e pode chamar RegistraErro; quem avança é a moldura.
-void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parametros,
                      const std::function<void(Consulta&)>& porLinha);
 // O mesmo, com um passo depois da leitura e antes do cabeçalho, só quando a consulta tem linhas
 // (carregar uma tabela do TCM, por exemplo).
-void GeraPorConsulta(Geracao& g, const QString& nomeGravado, const QString& sql, const ParametrosSql& parametros,
+void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parametros,
                      const std::function<void()>& antesDoCabecalho, const std::function<void(Consulta&)>& porLinha);
 
-// A mesma moldura para linhas já em memória: `carrega()` roda depois de AtualizaArquivo("0") e
+// A mesma moldura para linhas já em memória: `carrega()` roda depois de IniciaArquivo() e
 // devolve a lista (vazia: ArquivoVazio; pode chamar RegistraErro); `antesDoCabecalho()` só roda
 // quando a lista tem itens; `porItem(item)` grava zero ou mais registros por item. O progresso
 // do arquivo conta os itens.
 template <typename Carrega, typename AntesDoCabecalho, typename PorItem>
-void GeraPorLista(Geracao& g, const QString& nomeGravado, Carrega carrega, AntesDoCabecalho antesDoCabecalho,
-                  PorItem porItem) {
-    g.ArquivoAtual = nomeGravado;
-    if (!g.AtualizaArquivo(QStringLiteral("0"))) return;
+void GeraPorLista(Geracao& g, Carrega carrega, AntesDoCabecalho antesDoCabecalho, PorItem porItem) {
+    if (!g.IniciaArquivo()) return;
     const auto lista = carrega();
     if (lista.isEmpty()) {
         g.ArquivoVazio();
@@ -222,10 +233,10 @@ void GeraPorLista(Geracao& g, const QString& nomeGravado, Carrega carrega, Antes
         }
         g.GravaRodape();
     }
-    g.AtualizaArquivo(g.StatusAtual);
+    g.FinalizaArquivo();
 }
 
 template <typename Carrega, typename PorItem>
-void GeraPorLista(Geracao& g, const QString& nomeGravado, Carrega carrega, PorItem porItem) {
-    GeraPorLista(g, nomeGravado, carrega, [] {}, porItem);
+void GeraPorLista(Geracao& g, Carrega carrega, PorItem porItem) {
+    GeraPorLista(g, carrega, [] {}, porItem);
 }

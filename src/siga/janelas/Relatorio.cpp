@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -231,5 +232,10 @@ void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai, Mensagens& mensagen
         });
     }
     previa.resize(900, 700);
+    if (r.previaMaximizada) {
+        previa.setWindowState(Qt::WindowMaximized);
+        if (auto* w = previa.findChild<QPrintPreviewWidget*>())
+            w->fitToWidth();
+    }
     previa.exec();
 }

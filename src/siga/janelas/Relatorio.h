@@ -21,6 +21,7 @@ struct Relatorio {
     bool mostraEnderecoCnpj = true;
     QString corpoHtml;
     QString nomeArquivoPadrao;   // sugestão para "Salvar em PDF"
+    bool previaMaximizada = false;  // prévia maximizada, na largura da página
 };
 
 // "RELATORIO DE ERROS EXPORTAÇÃO SIGA": as entradas na ordem do log, agrupadas por TIPO e

@@ -938,7 +938,7 @@ void TfrmGeraArquivoTXT::arquivoIniciado(const LinhaArquivo& linha)
     item->setText(ColArquivo, linha.arquivo);
     item->setText(ColTipo, linha.tipo);
     item->setIcon(ColArquivo, IconeStatusArquivo(IconeArquivo::SendoPreenchido));
-    item->setData(ColArquivo, PAPEL_STATUS, QStringLiteral("0"));
+    item->setData(ColArquivo, PAPEL_STATUS, int(StatusArquivo::SendoPreenchido));
     m_lvArquivos->scrollToItem(item);
     m_lvArquivos->repaint();
 }
@@ -950,8 +950,8 @@ void TfrmGeraArquivoTXT::arquivoConcluido(const LinhaArquivo& linha)
         return;
     QTreeWidgetItem* item = m_lvArquivos->topLevelItem(n - 1);
     item->setIcon(ColArquivo, IconeStatusArquivo(linha.status));
-    item->setData(ColArquivo, PAPEL_STATUS, linha.status);
-    if (linha.status != QLatin1String("3")) {
+    item->setData(ColArquivo, PAPEL_STATUS, int(linha.status));
+    if (linha.status != StatusArquivo::SemInformacao) {
         item->setText(ColRegistros, QString::number(linha.registros));
         item->setText(ColData, linha.data);
         item->setText(ColTamanho, linha.tamanho);
@@ -959,7 +959,7 @@ void TfrmGeraArquivoTXT::arquivoConcluido(const LinhaArquivo& linha)
         item->setTextAlignment(ColRegistros, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(ColTamanho, Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (linha.status == QLatin1String("2")) {
+    if (linha.status == StatusArquivo::ComErros) {
         const QColor vermelhoClaro(COR_LINHA_ERRO_R, COR_LINHA_ERRO_G, COR_LINHA_ERRO_B);
         for (int c = 0; c < m_lvArquivos->columnCount(); ++c)
             item->setBackground(c, vermelhoClaro);
@@ -1010,7 +1010,7 @@ void TfrmGeraArquivoTXT::LvArquivosDblClick(QTreeWidgetItem* item)
 {
     // Erros aqui são ignorados em silêncio.
     try {
-        if (!item || item->data(ColArquivo, PAPEL_STATUS).toString() == QLatin1String("3"))
+        if (!item || item->data(ColArquivo, PAPEL_STATUS).toInt() == int(StatusArquivo::SemInformacao))
             return;
         const QString arquivo = JuntaCaminho(m_edPasta->text().trimmed(), item->text(ColArquivo));
         if (!QFileInfo(arquivo).isFile())

@@ -1,0 +1,302 @@
+#include "relacionamentos/janelas/TFM9.h"
+
+#include "app/ExibeModal.h"
+#include "app/Icones.h"
+#include "app/PainelTitulo.h"
+#include "db/Tdm.h"
+#include "funcoes/Erro.h"
+#include "relacionamentos/janelas/DelegadoCores.h"
+#include "relacionamentos/janelas/TFLReceita.h"
+#include "relacionamentos/janelas/TFPlanoContas.h"
+#include "siga/engine/Mensagens.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Cores das células (números de cor do Windows 15134703, 15726583, 255, 10280695).
+CoresCelula CoresReceitaOrcamentaria(int papel, int linha, bool selecionada)
+{
+    if (selecionada)
+        return {CorLaranjaClaro(), Qt::black};
+    if (papel == RelacionamentoReceita::SemCodigo)
+        return {QColor(255, 0, 0), QColor(Qt::white)};
+    return CoresAlternadas(linha, false);
+}
+
+} // namespace
+
+TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
+{
+    setObjectName(QStringLiteral("TFM9"));
+    setWindowTitle(QStringLiteral("   Relacionamento da Receita Orçamentária"));
+    // Sem botões na barra de título: sai-se só por "&Voltar" ou Esc.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(900, 620);
+
+    auto* painel = new PainelTitulo(QStringLiteral("Relacionamento da Receita Orçamentária"), this);
+    painel->rotulo()->setObjectName(QStringLiteral("lblTitulo"));
+    auto* grupo = new QGroupBox(QStringLiteral(" Selecione a Entidade"), painel);
+    m_cboEnt = new QComboBox(grupo);
+    m_cboEnt->setObjectName(QStringLiteral("cboEnt"));
+    m_cboEnt->setMaxVisibleItems(12);
+    m_cboEnt->setMinimumWidth(280);
+    m_aplicar = new QPushButton(QStringLiteral("Aplicar"), grupo);
+    auto* lg = new QHBoxLayout(grupo);
+    lg->addWidget(m_cboEnt, 1);
+    lg->addWidget(m_aplicar);
+    auto* azul = new QLabel(QStringLiteral("Preencha a Coluna Plano TCM"), painel);
+    azul->setStyleSheet(QStringLiteral("color: #9cc8ff; font-weight: bold"));
+    painel->layoutInterno()->addWidget(azul);
+    painel->layoutInterno()->addWidget(grupo);
+
+    m_modelo = new RelacionamentoReceita(this);
+    m_grade = new QTableView(this);
+    m_grade->setObjectName(QStringLiteral("wwDBGrid4"));
+    m_grade->setModel(m_modelo);
+    m_delegado = new DelegadoCores(CoresReceitaOrcamentaria, m_grade);
+    m_delegado->defineTamanho(RelacionamentoReceita::CodTce, 18);
+    m_grade->setItemDelegate(m_delegado);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    m_grade->verticalHeader()->setVisible(false);
+    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    const int c = m_grade->fontMetrics().horizontalAdvance(u'0');
+    m_grade->setColumnWidth(RelacionamentoReceita::Codre, 14 * c);
+    m_grade->setColumnWidth(RelacionamentoReceita::CodTce, 14 * c);
+    m_grade->setColumnWidth(RelacionamentoReceita::Ficha, 9 * c);
+    m_grade->horizontalHeader()->setSectionResizeMode(RelacionamentoReceita::Nomre, QHeaderView::Stretch);
+    m_grade->setColumnHidden(RelacionamentoReceita::Balco, true);
+    m_grade->setColumnHidden(RelacionamentoReceita::ExpTce, true);
+    m_grade->installEventFilter(this);
+    m_grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_marcar = new QAction(QStringLiteral("Marcar Todos os Itens"), m_grade);
+    auto* separador = new QAction(m_grade);
+    separador->setSeparator(true);
+    m_desmarcar = new QAction(QStringLiteral("Desmarcar Todos os Itens"), m_grade);
+    m_grade->addActions({m_marcar, separador, m_desmarcar});
+
+    auto* faixa = new QWidget(this);
+    faixa->setObjectName(QStringLiteral("lblTitulo2"));
+    faixa->setAutoFillBackground(true);
+    QPalette pf = faixa->palette();
+    pf.setColor(QPalette::Window, QColor(0, 128, 128));
+    pf.setColor(QPalette::WindowText, QColor(Qt::yellow));
+    faixa->setPalette(pf);
+    auto* rotulo = new QLabel(QStringLiteral("TCM-BA: "), faixa);
+    m_descricao = new QLabel(faixa);
+    for (QLabel* r : {rotulo, m_descricao}) {
+        QFont f = r->font();
+        f.setBold(true);
+        r->setFont(f);
+    }
+    auto* lf = new QHBoxLayout(faixa);
+    lf->setContentsMargins(6, 3, 6, 3);
+    lf->addWidget(rotulo);
+    lf->addWidget(m_descricao, 1);
+
+    auto* aba = new QWidget(this);
+    auto* la = new QVBoxLayout(aba);
+    la->setContentsMargins(4, 4, 4, 4);
+    la->addWidget(m_grade, 1);
+    la->addWidget(faixa);
+    m_paginas = new QTabWidget(this);
+    m_paginas->addTab(aba, QStringLiteral("RECEITA ORÇAMENTÁRIA"));
+
+    m_automatica = new QPushButton(QStringLiteral("Classificação Automática"), this);
+    m_salvar = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&Salvar"), this);
+    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    for (QPushButton* b : {m_aplicar, m_automatica, m_salvar, m_voltar})
+        b->setAutoDefault(false);
+    m_status = new QStatusBar(this);
+    m_status->setSizeGripEnabled(false);
+
+    connect(m_aplicar, &QPushButton::clicked, this, &TFM9::BitAplicarClick);
+    connect(m_automatica, &QPushButton::clicked, this, &TFM9::BitBtn1Click);
+    connect(m_salvar, &QPushButton::clicked, this, &TFM9::btnOKClick);
+    connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_marcar, &QAction::triggered, this, [this] { marcaTodos(true); });
+    connect(m_desmarcar, &QAction::triggered, this, [this] { marcaTodos(false); });
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFM9::atualizaDescricao);
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, &TFM9::atualizaDescricao);
+    // Voltar (e Esc) descarta o que não foi salvo.
+    connect(this, &QDialog::rejected, m_modelo, &ListaEditavel::descarta);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("Setas de Direção = Navegação"), this));
+    rodape->addSpacing(16);
+    rodape->addWidget(new QLabel(QStringLiteral("F2 - para Relacionar Receitas do TCM"), this));
+    rodape->addStretch(1);
+    rodape->addWidget(m_automatica);
+    rodape->addWidget(m_salvar);
+    rodape->addWidget(m_voltar);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(8, 6, 8, 0);
+    corpo->addWidget(m_paginas, 1);
+    corpo->addLayout(rodape);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(painel);
+    l->addLayout(corpo, 1);
+    l->addWidget(m_status);
+}
+
+QString TFM9::textoDescricao() const
+{
+    return m_descricao->text();
+}
+
+QString TFM9::textoStatus() const
+{
+    return m_status->currentMessage();
+}
+
+void TFM9::vaiPrimeira()
+{
+    if (m_modelo->linhas() > 0)
+        m_grade->setCurrentIndex(m_modelo->index(0, RelacionamentoReceita::CodTce));
+    atualizaDescricao();
+}
+
+void TFM9::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    if (ExisteTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA))) {
+        try {
+            m_modelo->defineReceitaTCE(CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA)));
+        } catch (const Erro& erro) {
+            m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        }
+    } else {
+        m_msg.simples(MensagemTabdefDesatualizado());
+    }
+    // A conexão compartilhada não é fechada aqui: pode haver uma geração usando-a.
+    try {
+        QSqlDatabase db = Tdm::instancia().conexao();
+        m_cboEnt->clear();
+        // O número da entidade vai como dado do item (entidades 100 e acima também).
+        for (const EntidadeLista& ent : RelacionamentoReceita::Entidades(db))
+            m_cboEnt->addItem(ent.texto, ent.empresa);
+        m_cboEnt->setCurrentIndex(-1);
+        m_modelo->carrega(db);
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        return;
+    }
+    m_status->showMessage(m_modelo->textoStatus());
+    vaiPrimeira();
+}
+
+void TFM9::BitAplicarClick()
+{
+    if (m_cboEnt->currentIndex() < 0) {
+        m_msg.informacao(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma Entidade ..."));
+        return;
+    }
+    m_delegado->confirmaEdicao();
+    try {
+        m_modelo->carrega(Tdm::instancia().conexao(), m_cboEnt->currentData().toLongLong());
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        return;
+    }
+    m_status->showMessage(m_modelo->textoStatus());
+    vaiPrimeira();
+}
+
+void TFM9::BitBtn1Click()
+{
+    m_delegado->confirmaEdicao();
+    TabelaTCE receita;
+    try {
+        receita = CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA));
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        return;
+    }
+    m_modelo->defineReceitaTCE(receita);
+    m_modelo->classificaAutomatico(receita);
+    vaiPrimeira();
+}
+
+bool TFM9::btnOKClick()
+{
+    m_delegado->confirmaEdicao();
+    bool ok = false;
+    try {
+        ok = m_modelo->aplica(Tdm::instancia().conexao());
+    } catch (const Erro& erro) {
+        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+        return false;
+    }
+    if (!ok) {
+        // A contagem de falhas é desta gravação; nada foi confirmado e tudo continua pendente.
+        m_msg.erro(QStringLiteral("Atenção"),
+                   QStringLiteral("As informações não foram salvas; as mudanças continuam pendentes.\r\r") +
+                       m_modelo->textoFalhas());
+        return false;
+    }
+    m_msg.informacao(QStringLiteral("Atenção"), QStringLiteral("Informações Salvas Com Sucesso!"));
+    return true;
+}
+
+void TFM9::marcaTodos(bool marca)
+{
+    m_delegado->confirmaEdicao();
+    m_modelo->marcaTodos(marca);
+    vaiPrimeira();
+    btnOKClick();
+}
+
+void TFM9::localizaItem()
+{
+    m_delegado->confirmaEdicao();
+    const int linha = m_grade->currentIndex().row();
+    if (linha < 0)
+        return;
+    TFLReceita consulta(m_msg, this);
+    consulta.setWindowTitle(QStringLiteral("SIGA - Especificação Receita"));
+    const QString codre = m_modelo->texto(linha, QStringLiteral("CODRE"));
+    consulta.defineTitulo(codre + QStringLiteral("  -  ") + m_modelo->texto(linha, QStringLiteral("NOMRE")));
+    consulta.definePesquisa(codre.left(4));
+    consulta.DEVOLVE = QStringLiteral("SIM");
+    if (ExibeModal(&consulta) == QDialog::Accepted) {
+        if (const LinhaTCE* item = consulta.itemAtual())
+            m_modelo->define(linha, RelacionamentoReceita::CodTce, item->CODIGO);
+    }
+    consulta.DEVOLVE.clear();
+}
+
+void TFM9::atualizaDescricao()
+{
+    m_descricao->setText(m_modelo->descricao(m_grade->currentIndex().row()));
+}
+
+bool TFM9::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_grade) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+            localizaItem();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease)
+            atualizaDescricao();
+    }
+    return QDialog::eventFilter(o, e);
+}
