@@ -67,7 +67,7 @@ mede() {
   tail -n 1 "$TMP/tempo" >> "$destino"
 }
 
-printf '%-6s %-16s %10s %10s %9s %12s %12s %7s\n' escala geração "programa s" "piso s" "pico MB" "linhas lidas" "bytes" razão
+printf '%-6s %-18s %10s %10s %9s %12s %12s %7s\n' escala geração "programa s" "piso s" "pico MB" "linhas lidas" "bytes" razão
 razoes="$TMP/razoes"
 : > "$razoes"
 for e in $ESCALAS; do
@@ -98,7 +98,7 @@ for e in $ESCALAS; do
     razao="$(awk -v a="$ta" -v b="$tb" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
     echo "$razao" >> "$razoes"
     nome="$([ "$arquivos" = todos ] && echo "mês $mes, todos" || echo "mês $mes, $arquivos")"
-    printf '%-6s %-16s %10.2f %10.2f %9.1f %12s %12s %7s\n' "$e" "$nome" "$ta" "$tb" \
+    printf '%-6s %-17s %10.2f %10.2f %9.1f %12s %12s %7s\n' "$e" "$nome" "$ta" "$tb" \
       "$(awk -v k="$pico" 'BEGIN {print k / 1024}')" "$linhas" "$bytes" "$razao"
   done
 done
