@@ -2,7 +2,11 @@
 BUILD_TYPE ?= Release
 BUILD_DIR  ?= build
 JOBS       ?= $(shell nproc)
-DEMO_DIR   ?= $(CURDIR)/demo
+# A pasta da demonstração só muda na linha de comando (make demo DEMO_DIR=...), nunca por uma
+# variável de ambiente esquecida.
+ifneq ($(origin DEMO_DIR),command line)
+DEMO_DIR   := $(CURDIR)/demo
+endif
 
 .PHONY: all deps configure build test demo screenshots bench clean
 

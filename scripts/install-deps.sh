@@ -6,7 +6,7 @@ set -euo pipefail
 PACOTES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libgl-dev
-  firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
+  firebird3.0-server-core firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
   libfreexl-dev
   libgtest-dev googletest libbenchmark-dev
   poppler-utils qt6-translations-l10n

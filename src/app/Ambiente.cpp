@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+
+#include "funcoes/Sinais.h"
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -76,5 +78,7 @@ bool ExecutaPrograma(const QString& programa, const QStringList& argumentos)
 {
     if (programa.trimmed().isEmpty())
         return false;
-    return QProcess::startDetached(programa, argumentos);
+    bool iniciado = false;
+    ComSinaisLiberados([&] { iniciado = QProcess::startDetached(programa, argumentos); });
+    return iniciado;
 }

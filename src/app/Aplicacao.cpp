@@ -4,8 +4,13 @@
 #include "app/TFrmPrincipalROZUR.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
+#include "funcoes/Sinais.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -29,24 +34,57 @@ bool CarregaTraducaoQt()
     return true;
 }
 
+namespace {
+
+// Fecha as janelas até todas aceitarem (uma geração em andamento só fecha quando para).
+void EncerraPorSinal()
+{
+    auto* tentativa = new QTimer(qApp);
+    QObject::connect(tentativa, &QTimer::timeout, qApp, [] {
+        QApplication::closeAllWindows();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                return;
+        QCoreApplication::exit(CodigoSaidaSinal(SinalRecebido()));
+    });
+    tentativa->start(200);
+    QApplication::closeAllWindows();
+}
+
+}  // namespace
+
 int ExecutaAplicacao(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-BA"));
     CarregaTraducaoQt();
 
+    // SIGTERM ou Ctrl+C: as janelas fecham como pelo botão (a geração em andamento cancela no fim
+    // do arquivo atual e a janela fecha quando ela para), e o programa sai com 128 + sinal.
+    AoReceberSinal([](int) { QMetaObject::invokeMethod(qApp, [] { EncerraPorSinal(); }, Qt::QueuedConnection); });
+    if (SinalRecebido())
+        return CodigoSaidaSinal(SinalRecebido());
+
     // O módulo de banco vem primeiro: sem o banco do exercício o programa avisa e termina.
     try {
         Tdm::instancia().conexao();
     } catch (const Erro& e) {
+        if (SinalRecebido()) {
+            Tdm::instancia().encerra();
+            return CodigoSaidaSinal(SinalRecebido());
+        }
         QMessageBox::critical(nullptr, QStringLiteral("Erro na Base de Dados"), MensagensJanela::TextoCaixa(e.texto()));
+        std::fputs((e.texto() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        Tdm::instancia().encerra();
         return 1;
     }
-
-    MensagensJanela mensagens;
-    TFrmPrincipalROZUR principal(QApplication::arguments(), mensagens);
-    principal.showMaximized();
-    const int codigo = app.exec();
-    Tdm::instancia().fecha();
-    return codigo;
+    int codigo = 0;
+    if (!SinalRecebido()) {
+        MensagensJanela mensagens;
+        TFrmPrincipalROZUR principal(QApplication::arguments(), mensagens);
+        principal.showMaximized();
+        codigo = app.exec();
+    }
+    Tdm::instancia().encerra();
+    return SinalRecebido() ? CodigoSaidaSinal(SinalRecebido()) : codigo;
 }

@@ -4,6 +4,7 @@
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
+#include "funcoes/Sinais.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Mensagens.h"
@@ -37,16 +38,10 @@
 
 namespace {
 
-// 130: interrompida pelo Ctrl+C (a convenção do shell para SIGINT); os arquivos seguintes não foram gerados.
-enum Saida { SAIDA_OK = 0, SAIDA_ERROS_DADOS = 1, SAIDA_RECUSADA = 2, SAIDA_FALHA = 3, SAIDA_CANCELADA = 130 };
-
-volatile std::sig_atomic_t g_interrompido = 0;
-
-extern "C" void aoInterromper(int) {
-    // O primeiro Ctrl+C cancela no próximo arquivo; o segundo encerra na hora.
-    g_interrompido = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
+// 130/143: interrompida por Ctrl+C (SIGINT) ou SIGTERM, a convenção do shell (128 + sinal); os
+// arquivos seguintes não foram gerados.
+enum Saida { SAIDA_OK = 0, SAIDA_ERROS_DADOS = 1, SAIDA_RECUSADA = 2, SAIDA_FALHA = 3, SAIDA_CANCELADA = 130,
+             SAIDA_TERMINADA = 143 };
 
 void escreve(FILE* saida, const QString& texto) {
     const QByteArray bytes = texto.toLocal8Bit();
@@ -107,8 +102,10 @@ QString textoAjuda() {
         "  Arquivo, Registros, Data, Tamanho, Status), os erros do log (tipo, chave, erro,\n"
         "  solução) e a mensagem de conclusão. Avisos e mensagens de erro vão para a saída\n"
         "  de erros. O log de erros também fica em LOG_ERROS.XML, na pasta da instalação.\n"
-        "  Ctrl+C cancela a geração no fim do arquivo em andamento; os arquivos já gerados\n"
-        "  ficam. Um segundo Ctrl+C encerra na hora (nenhum arquivo fica pela metade).\n"
+        "  Ctrl+C (ou SIGTERM) cancela a geração no fim do arquivo em andamento; os arquivos\n"
+        "  já gerados ficam. Um segundo sinal encerra na hora (nenhum arquivo fica pela\n"
+        "  metade). Uma geração trava a pasta de saída e os arquivos da instalação enquanto\n"
+        "  grava: outra geração na mesma pasta ou instalação é recusada (código 2).\n"
         "\n"
         "Códigos de saída:\n"
         "  0  todos os arquivos gerados sem erros de dados\n"
@@ -117,6 +114,7 @@ QString textoAjuda() {
         "     (a mensagem é exibida)\n"
         "  3  falha de banco de dados ou de leitura/gravação de arquivo (a mensagem é exibida)\n"
         "  130  geração interrompida com Ctrl+C (os arquivos seguintes não foram gerados)\n"
+        "  143  geração interrompida por SIGTERM (idem)\n"
         "\n"
         "Ambiente:\n"
         "  VORA_DIR            Pasta da instalação, com o vora.ini (que indica o exercício, o\n"
@@ -157,7 +155,7 @@ public:
         m_maximo = maximo;
     }
     void processaEventos() override {
-        if (g_interrompido && execucao && !execucao->cancelado()) execucao->cancela();
+        if (SinalRecebido() && execucao && !execucao->cancelado()) execucao->cancela();
     }
 
     void limpa() {
@@ -293,7 +291,8 @@ QString nomeResultado(int codigo) {
     case SAIDA_OK: return QStringLiteral("sucesso");
     case SAIDA_ERROS_DADOS: return QStringLiteral("com_erros");
     case SAIDA_RECUSADA: return QStringLiteral("recusada");
-    case SAIDA_CANCELADA: return QStringLiteral("cancelada");
+    case SAIDA_CANCELADA:
+    case SAIDA_TERMINADA: return QStringLiteral("cancelada");
     default: return QStringLiteral("falhou");
     }
 }
@@ -386,9 +385,25 @@ QSet<QString> arquivosDaOpcao(const QString& valor) {
 QString pastaDaOpcao(const QString& valor) {
     if (valor.trimmed().isEmpty()) return QString();
     // Como o seletor de pastas da janela: caminho completo, com o separador no fim.
+    // Um caractere de controle (quebra de linha) gravaria numa pasta e guardaria outro nome no INI.
+    for (const QChar c : valor)
+        if (c.category() == QChar::Other_Control)
+            throw Recusa{QStringLiteral("A pasta informada em --pasta contém um caractere de controle (quebra de "
+                                        "linha ou tabulação): %1").arg(QString(valor).replace(QChar('\n'), QStringLiteral("\\n"))
+                                                                         .replace(QChar('\r'), QStringLiteral("\\r"))
+                                                                         .replace(QChar('\t'), QStringLiteral("\\t"))),
+                         SAIDA_RECUSADA};
     QString p = QDir::toNativeSeparators(QFileInfo(valor.trimmed()).absoluteFilePath());
     if (!p.endsWith(QDir::separator())) p += QDir::separator();
     return p;
+}
+
+// Um sinal chegou antes de a geração começar: nada foi gravado.
+int interrompida(MensagensCli& msg) {
+    msg.erro(QStringLiteral("Atenção"), QStringLiteral("Geração interrompida (%1) antes de começar; nenhum arquivo foi gravado.")
+                                           .arg(SinalRecebido() == SIGTERM ? QStringLiteral("SIGTERM")
+                                                                           : QStringLiteral("Ctrl+C")));
+    return CodigoSaidaSinal(SinalRecebido());
 }
 
 int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVector<LinhaArquivo>& linhas,
@@ -424,18 +439,22 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         if (tem("arquivos")) p.selecionados = arquivosDaOpcao(opcao("arquivos"));
         if (tem("somente-preenchidos")) p.somentePreenchidos = true;
         // Os valores digitados chegam ao SQL como números: recusa antes de qualquer consulta.
-        if (!p.entidade.trimmed().isEmpty() && !SoDigitos(p.entidade.trimmed()))
+        if (!p.entidade.trimmed().isEmpty() && !EntidadeValida(p.entidade))
             throw Recusa{MensagemEntidadeInvalida(p.entidade), SAIDA_RECUSADA};
         if (!p.unidade.trimmed().isEmpty() && !SoDigitos(p.unidade.trimmed()))
             throw Recusa{MensagemUnidadeInvalida(p.unidade), SAIDA_RECUSADA};
+        if (!p.unidade.trimmed().isEmpty() && !UnidadeCabe(p.unidade))
+            throw Recusa{MensagemUnidadeLonga(p.unidade), SAIDA_RECUSADA};
     } catch (const Recusa& r) {
         msg.erro(QStringLiteral("Atenção"), r.texto);
         return r.codigo;
     }
 
+    if (SinalRecebido()) return interrompida(msg);
     QSqlDatabase db;
     try {
         db = Tdm::instancia().conexao();
+        if (SinalRecebido()) return interrompida(msg);
         // A entidade: nome no cabeçalho, unidade gestora e responsável. Informada na linha de
         // comando, vale como sair do campo na janela; as opções dadas continuam valendo.
         const auto naoEncontrada = [&] {
@@ -448,6 +467,11 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
             if (tem("responsavel")) p.responsavel = opcao("responsavel");
             if (tem("cpf")) p.cpf = opcao("cpf");
             if (tem("unidade")) p.unidade = opcao("unidade").trimmed();
+            // A unidade que veio do cadastro da entidade também tem de caber no campo.
+            if (!p.unidade.trimmed().isEmpty() && !UnidadeCabe(p.unidade)) {
+                msg.erro(QStringLiteral("Atenção"), MensagemUnidadeLonga(p.unidade));
+                return SAIDA_RECUSADA;
+            }
         } else if (!TextoEmBranco(p.entidade)) {
             const auto e = LocalizaEntidade(db, p.entidade);
             if (!e) return naoEncontrada();
@@ -460,10 +484,10 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         return SAIDA_FALHA;
     }
 
+    if (SinalRecebido()) return interrompida(msg);
     Execucao exec(db, msg, obs);
+    exec.defineAnoInstalacao(Tdm::instancia().anoInstalacao());
     obs.execucao = &exec;
-    g_interrompido = 0;
-    std::signal(SIGINT, aoInterromper);
     ResultadoExecucao r;
     try {
         r = exec.executa(p);
@@ -473,13 +497,11 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         msg.erro(QStringLiteral("Atenção"), erro ? erro->texto() : QString::fromUtf8(e.what()));
         r = ResultadoExecucao::Falhou;
     }
-    std::signal(SIGINT, SIG_DFL);
     obs.limpa();
     if (exec.temGeracao()) linhas = exec.geracao().linhas();
     entradas = exec.log().entradas();
     // Interrompida: a mensagem de conclusão saiu, mas os arquivos seguintes não foram gerados.
-    if (exec.cancelado() && (r == ResultadoExecucao::Sucesso || r == ResultadoExecucao::ComErros))
-        return SAIDA_CANCELADA;
+    if (SinalRecebido()) return CodigoSaidaSinal(SinalRecebido());
     switch (r) {
     case ResultadoExecucao::Sucesso: return SAIDA_OK;
     case ResultadoExecucao::ComErros: return SAIDA_ERROS_DADOS;
@@ -568,7 +590,10 @@ int ExecutaLinhaComando(int argc, char** argv) {
 
     QVector<LinhaArquivo> linhas;
     QVector<EntradaLog> entradas;
-    const int codigo = gerar(parser, msg, obs, linhas, entradas);
+    int codigo = gerar(parser, msg, obs, linhas, entradas);
+    // O motor do banco para antes de o processo sair, com a conexão já fechada.
+    Tdm::instancia().encerra();
+    if (SinalRecebido()) codigo = CodigoSaidaSinal(SinalRecebido());
     if (!json && (codigo == SAIDA_OK || codigo == SAIDA_ERROS_DADOS || !linhas.isEmpty())) {
         QString relatorio = tabela(linhas) + textoLog(entradas);
         if (!msg.conclusao.isEmpty()) relatorio += QChar('\n') + msg.conclusao + QChar('\n');

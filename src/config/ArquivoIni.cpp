@@ -2,9 +2,9 @@
 
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
+#include "funcoes/GravacaoSegura.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -141,9 +141,11 @@ void ArquivoIni::salva() const
         bytes = ParaWindows1252(texto);
     }
 
-    QSaveFile arquivo(m_caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw ErroArquivo(QStringLiteral("Não é possível gravar o arquivo: ") + m_caminho);
+    try {
+        GravaArquivoSeguro(m_caminho, bytes);
+    } catch (const ErroArquivo& e) {
+        throw ErroArquivo(QStringLiteral("Não é possível gravar o arquivo: ") + e.texto());
+    }
 }
 
 qsizetype ArquivoIni::achaSecao(QStringView secao) const

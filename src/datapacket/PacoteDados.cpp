@@ -1,11 +1,11 @@
 #include "datapacket/PacoteDados.h"
 
 #include "funcoes/Erro.h"
+#include "funcoes/GravacaoSegura.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -757,14 +757,5 @@ void GravaPacote(const QString& caminho, const PacoteDados& pacote)
         Falha(caminho, e.texto());
     }
     // Grava com nome temporário e renomeia: uma falha não deixa o arquivo pela metade.
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        Falha(caminho, QStringLiteral("não foi possível criar (%1)").arg(f.errorString()));
-    if (f.write(bytes) != bytes.size()) {
-        const QString erro = f.errorString();
-        f.cancelWriting();
-        Falha(caminho, QStringLiteral("erro de gravação (%1)").arg(erro));
-    }
-    if (!f.commit())
-        Falha(caminho, QStringLiteral("erro de gravação (%1)").arg(f.errorString()));
+    GravaArquivoSeguro(caminho, bytes);
 }

@@ -5,11 +5,16 @@
 #include "db/Consulta.h"
 #include "funcoes/Erro.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
+#include <QStringList>
 #include <QtEndian>
 
 #include <ibase.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -41,10 +46,55 @@ QString PrimeiroNaoVazio(const QByteArray& ambiente, const QString& chaveIni, co
     return QString::fromLatin1(padrao);
 }
 
+// O motivo de uma falha de conexão em português, pelo vetor de status da biblioteca cliente,
+// com o texto do motor entre parênteses. A senha nunca está nesses textos.
+QString MotivoStatus(const ISC_STATUS* status)
+{
+    bool arquivoAusente = false, permissao = false, emUso = false, naoEhBanco = false, senha = false,
+         servidor = false, travas = false;
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS tipo = *p++;
+        const ISC_STATUS valor = *p++;
+        if (tipo == isc_arg_gds) {
+            if (valor == isc_already_opened) emUso = true;
+            else if (valor == isc_bad_db_format) naoEhBanco = true;
+            else if (valor == isc_login) senha = true;
+            else if (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable)
+                servidor = true;
+            else if (valor == isc_lock_dir_access) travas = true;
+        } else if (tipo == isc_arg_unix) {
+            if (valor == ENOENT) arquivoAusente = true;
+            else if (valor == EACCES || valor == EPERM) permissao = true;
+            else if (valor == EAGAIN || valor == EWOULDBLOCK) emUso = true;
+        } else if (tipo == isc_arg_cstring) {
+            ++p;  // comprimento e texto
+        }
+    }
+    QStringList linhas;
+    char texto[512];
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(texto, sizeof texto, &cursor) > 0)
+        linhas << QString::fromLocal8Bit(texto).trimmed();
+    QString motivo;
+    if (emUso) motivo = QStringLiteral("o banco está em uso por outro programa (outra geração ou a janela do sistema aberta)");
+    else if (travas) motivo = QStringLiteral("sem acesso à pasta de travas do Firebird (FIREBIRD_LOCK)");
+    else if (senha) motivo = QStringLiteral("usuário ou senha do banco recusados");
+    else if (servidor) motivo = QStringLiteral("o servidor do banco não responde");
+    else if (naoEhBanco) motivo = QStringLiteral("o arquivo não é um banco de dados Firebird");
+    else if (permissao) motivo = QStringLiteral("permissão negada");
+    else if (arquivoAusente) motivo = QStringLiteral("o arquivo não existe");
+    const QString motor = linhas.join(QStringLiteral(" / "));
+    // Arquivo vazio ou cortado: o motor só diz que leu menos que o esperado.
+    if (motivo.isEmpty() && motor.contains(QStringLiteral("size is less than expected")))
+        motivo = QStringLiteral("o arquivo não é um banco de dados Firebird (vazio ou incompleto)");
+    if (motivo.isEmpty()) return motor.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motor;
+    return motor.isEmpty() ? motivo : motivo + QStringLiteral(" (") + motor + QChar(u')');
+}
+
 // Conexão descartável direto pela biblioteca cliente (a mesma que o driver do Qt carrega):
 // só ela aceita um limite de espera, e um servidor inalcançável não prende a abertura do
-// programa pelos 180 s padrão do Firebird.
-bool AbreEFecha(const QString& local)
+// programa pelos 180 s padrão do Firebird. Falha: o motivo em `motivo`.
+bool AbreEFecha(const QString& local, QString* motivo = nullptr)
 {
     const CredenciaisBanco c = LeCredenciais();
     auto item = [](QByteArray& dpb, char codigo, const QByteArray& valor) {
@@ -65,9 +115,19 @@ bool AbreEFecha(const QString& local)
     isc_db_handle db = 0;
     isc_attach_database(status, 0, caminho.constData(), &db, short(dpb.size()), dpb.constData());
     const bool ok = !(status[0] == 1 && status[1] > 0);
-    if (db)
-        isc_detach_database(status, &db);
+    if (!ok && motivo)
+        *motivo = MotivoStatus(status);
+    if (db) {
+        ISC_STATUS_ARRAY fecha;
+        isc_detach_database(fecha, &db);
+    }
     return ok;
+}
+
+// A mensagem do sistema na primeira linha; o banco tentado e o motivo na segunda.
+ErroBanco ErroConexao(const QString& local, const QString& motivo)
+{
+    return ErroBanco(MensagemBaseNaoEncontrada() + QStringLiteral("\nBanco: ") + local + QStringLiteral(" — ") + motivo);
 }
 
 }  // namespace
@@ -152,16 +212,31 @@ QSqlDatabase Tdm::conexao()
         // libfbclient do sistema, então ela é só informativa.
         (void)LeVora(QStringLiteral("DLL"));
         const QString arquivo = QStringLiteral("VORA") + ano + QStringLiteral(".FDB");
-        local = CaminhoSistema(QStringLiteral("B")) + arquivo;
-        // A conexão de teste só serve para limitar a espera por um servidor; com o arquivo
-        // local ela só abriria o banco duas vezes, e a abertura abaixo já falha do mesmo jeito.
-        if (BancoNoServidor(local) && !TestaConexao(arquivo, QStringLiteral("D")))
-            throw ErroBanco(MensagemBaseNaoEncontrada());
+        const QString ini = QDir::toNativeSeparators(CaminhoVoraIni());
+        if (!QFileInfo::exists(CaminhoVoraIni()))
+            throw ErroConexao(arquivo, QStringLiteral("o arquivo %1 não existe").arg(ini));
+        if (ano.trimmed().isEmpty())
+            throw ErroConexao(arquivo, QStringLiteral("falta a chave Ano na seção VORA de %1").arg(ini));
+        if (ano.trimmed().size() != 4 || !ano.trimmed().toInt())
+            throw ErroConexao(arquivo, QStringLiteral("o Ano \"%1\" da seção VORA de %2 não é um ano de quatro dígitos")
+                                           .arg(ano, ini));
+        try {
+            local = CaminhoSistema(QStringLiteral("B")) + arquivo;
+        } catch (const Erro& e) {
+            throw ErroConexao(arquivo, e.texto());
+        }
+        // A conexão de teste limita a espera por um servidor e diz por que o banco não abriu; um
+        // arquivo local que existe abre direto (a abertura abaixo também diz o motivo se falhar).
+        QString motivo;
+        if ((BancoNoServidor(local) || !QFileInfo::exists(local)) && !AbreEFecha(local, &motivo))
+            throw ErroConexao(local, motivo);
     }
     ConfiguraConexao(db, local);
     m_emTransacao = false;
-    if (!db.open())
-        throw ErroBanco(MensagemBaseNaoEncontrada());
+    if (!db.open()) {
+        const QString motivo = db.lastError().text().trimmed();
+        throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
+    }
     return db;
 }
 
@@ -181,6 +256,18 @@ void Tdm::fecha()
         db.rollback();
     m_emTransacao = false;
     db.close();
+}
+
+void Tdm::encerra()
+{
+    fecha();
+    QSqlDatabase::removeDatabase(QString::fromLatin1(NOME_CONEXAO));
+    fb_shutdown(10000, fb_shutrsn_app_stopped);
+}
+
+QString Tdm::anoInstalacao() const
+{
+    return m_localFixo.isEmpty() ? LeVora(QStringLiteral("Ano")).trimmed() : QString();
 }
 
 void Tdm::usaBanco(const QString& local)

@@ -16,6 +16,9 @@ struct CredenciaisBanco {
 CredenciaisBanco LeCredenciais();
 
 // "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."
+// As falhas de conexão levam essa mensagem na primeira linha e, na segunda, o banco tentado e
+// o motivo (arquivo ausente, não é banco, em uso por outro programa, permissão, senha, servidor,
+// Ano do vora.ini); a senha nunca aparece.
 QString MensagemBaseNaoEncontrada();
 inline const char* TITULO_ERRO_BASE = "Erro na Base de Dados";
 
@@ -38,6 +41,11 @@ public:
     QSqlDatabase conexao();
     bool aberta() const;
     void fecha();
+    // Fecha a conexão, descarta-a e desliga o motor do banco, na ordem; o último passo antes
+    // de o processo sair (um desligamento fora de ordem derrubava o processo na saída).
+    void encerra();
+    // O Ano do vora.ini quando a conexão vem dele; vazio com um banco fixo (usaBanco).
+    QString anoInstalacao() const;
 
     // Nome do arquivo do banco ("VORA" + ano + ".FDB") e o local completo (CaminhoSistema("B") + nome).
     static QString NomeArquivoBanco();

@@ -35,6 +35,8 @@ void GeradorDemo::gera()
     geraPatrimonio();
     geraFrota();
     geraCasosMensais();
+    geraCasosExecucaoDeMarco();
+    geraCasosContratosSaldos();
 }
 
 QVector<ContagemTabela> GeradorDemo::contagens() const

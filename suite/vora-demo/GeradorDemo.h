@@ -73,6 +73,7 @@ private:
     void geraCasosDeMarco();
     void geraArrecadacao();
     void geraTransferencias();
+    void geraCasosExecucaoDeMarco();  // GeradorCasosExecucao.cpp
 
     // Diversos
     void geraLicitacoes();
@@ -83,6 +84,9 @@ private:
 
     // Casos de março das licitações, alterações orçamentárias e receita
     void geraCasosMensais();
+
+    // Casos dos contratos, da tesouraria e dos restos (GeradorCasosContratosSaldos.cpp)
+    void geraCasosContratosSaldos();
 
     // Passos de execução compartilhados
     struct Empenho {

@@ -8,12 +8,12 @@
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
+#include "funcoes/GravacaoSegura.h"
 #include "siga/engine/TabelaTCE.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -53,10 +53,7 @@ void GravaIni(const QString& caminho, const QString& secao, const QVector<std::p
     QString texto = QLatin1Char('[') + secao + QLatin1String("]\r\n");
     for (const auto& [chave, valor] : chaves)
         texto += chave + QLatin1Char('=') + valor + QLatin1String("\r\n");
-    QSaveFile f(caminho);
-    const QByteArray bytes = ParaWindows1252(texto);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ErroArquivo(T("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
+    GravaArquivoSeguro(caminho, ParaWindows1252(texto));
 }
 
 void CriaPasta(const QString& pasta)
@@ -146,7 +143,8 @@ qint64 ResumoDemo::totalLinhas() const
 bool PastaTemInstalacao(const QString& pasta)
 {
     const QDir d(pasta);
-    return d.exists(QStringLiteral("vora.ini")) || d.exists(QStringLiteral("VORA_8"));
+    return d.exists(QStringLiteral("vora.ini")) || d.exists(QStringLiteral("VORA_8")) ||
+           d.exists(QString::fromLatin1(MARCA_DEMO));
 }
 
 ResumoDemo CriaInstalacaoDemo(const OpcoesDemo& opcoes)
@@ -168,13 +166,23 @@ ResumoDemo CriaInstalacaoDemo(const OpcoesDemo& opcoes)
     if (QFileInfo(r.pasta).exists() && !QFileInfo(r.pasta).isDir())
         throw Erro(T("%1 existe e não é uma pasta.").arg(QDir::toNativeSeparators(r.pasta)));
     if (PastaTemInstalacao(r.pasta)) {
+        // Só se apaga o que esta ferramenta criou: uma instalação de verdade (ou uma pasta
+        // qualquer com vora.ini) nunca some por um --substituir.
+        if (!QFileInfo(r.pasta + QString::fromLatin1(MARCA_DEMO)).isFile())
+            throw Erro(T("A pasta %1 contém uma instalação que não foi criada pelo vora-demo (falta o arquivo %2).\n"
+                         "Nada foi apagado. Escolha outra pasta para a demonstração.")
+                           .arg(QDir::toNativeSeparators(r.pasta), QString::fromLatin1(MARCA_DEMO)));
         if (!opcoes.substituir)
-            throw Erro(T("A pasta %1 já contém uma instalação (vora.ini ou VORA_8).\n"
+            throw Erro(T("A pasta %1 já contém uma instalação de demonstração.\n"
                          "Use --substituir para apagá-la e criar outra.")
                            .arg(QDir::toNativeSeparators(r.pasta)));
         RemoveInstalacao(r.pasta);
+        r.recriada = true;
     }
     CriaPasta(r.pasta);
+    // A marca vem antes de tudo: uma criação interrompida ainda pode ser refeita com --substituir.
+    GravaArquivoSeguro(r.pasta + QString::fromLatin1(MARCA_DEMO),
+                       QByteArrayLiteral("Pasta criada pelo vora-demo; --substituir pode apaga-la.\n"));
 
     r.arquivoIni = r.pasta + QStringLiteral("vora.ini");
     GravaIni(r.arquivoIni, QStringLiteral("VORA"),
@@ -243,7 +251,8 @@ QString TextoResumo(const ResumoDemo& r)
 {
     const Demo::Entidade& prefeitura = Demo::EntidadeDe(1);
     QString t;
-    t += T("Instalação de demonstração criada em %1\n").arg(QDir::toNativeSeparators(r.pasta));
+    t += (r.recriada ? T("Instalação de demonstração recriada em %1\n") : T("Instalação de demonstração criada em %1\n"))
+             .arg(QDir::toNativeSeparators(r.pasta));
     t += T("  vora.ini ............ %1\n").arg(QDir::toNativeSeparators(r.arquivoIni));
     t += T("  banco do exercício .. %1\n").arg(QDir::toNativeSeparators(r.arquivoBanco));
     t += T("  tabelas do TCM ...... %1 (%2 arquivos)\n")
@@ -272,5 +281,6 @@ QString TextoResumo(const ResumoDemo& r)
            "  ligado a um título (EspRec); natureza de despesa fora da tabela do TCM (EspDesp); LDO sem\n"
            "  data de envio (Processo_LDO); fornecedores com CNPJ inválido e sem CPF/CNPJ, contrato e\n"
            "  licitação inexistentes (Empenho, ConvLic, PartLic); nota fiscal sem valor (NotaFisc).\n");
+    t += T("  número de documento de transferência maior que o campo (MovBancaria).\n");
     return t;
 }

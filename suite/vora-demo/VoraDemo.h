@@ -31,6 +31,7 @@ struct ResumoDemo {
     QStringList tabelasTce;   // caminhos das quatro tabelas do tribunal
     QStringList anexosLdo;    // caminhos dos três anexos
     int escala = 1;
+    bool recriada = false;    // substituiu uma demonstração anterior
     QVector<ContagemTabela> contagens;
 
     qint64 linhas(const QString& tabela) const;
@@ -38,8 +39,10 @@ struct ResumoDemo {
 };
 
 inline constexpr int ESCALA_MAXIMA = 1000;
+// Arquivo que marca a pasta como criada pelo vora-demo: só uma pasta com ele é substituída.
+inline constexpr const char* MARCA_DEMO = ".vora-demo";
 
-// Verdadeiro quando a pasta já tem vora.ini ou a árvore VORA_8 de uma instalação.
+// Verdadeiro quando a pasta já tem vora.ini, a árvore VORA_8 de uma instalação ou a marca.
 bool PastaTemInstalacao(const QString& pasta);
 
 // Cria a instalação. Lança Erro com o texto para o usuário (pasta ocupada sem substituir,

@@ -2,6 +2,7 @@
 // município sintético, tabelas do TCM, anexos da LDO e parâmetros da geração).
 #include "VoraDemo.h"
 
+#include "db/AmbienteFirebird.h"
 #include "funcoes/Erro.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // Travas do banco numa pasta do usuário, antes de o motor iniciar (usuário comum).
+    PreparaMotorEmbutido();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vora-demo"));
 

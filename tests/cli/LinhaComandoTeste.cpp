@@ -10,8 +10,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "funcoes/Erro.h"
+#include "siga/engine/TravaGeracao.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -191,6 +206,12 @@ TEST_F(LinhaComando, RecusasSaem2ComAMensagem) {
         {{"--pasta", saida.path() + "/a/b"}, QStringLiteral("Caminho Inválido!")},
         {{"--opcao-que-nao-existe"}, QStringLiteral("Opção desconhecida")},
         {{"--mes"}, QStringLiteral("Opção inválida")},
+        // Não cabe nos 4 dígitos dos arquivos (era gravada como 1234 sem aviso).
+        {{"--unidade", "12345"}, QStringLiteral("não cabe no campo de 4 dígitos")},
+        // Transbordava para a entidade 0.
+        {{"--entidade", "99999999999999999999"}, QStringLiteral("grande demais")},
+        // Gravaria numa pasta e guardaria outro nome no TCEBAPARAM.INI.
+        {{"--pasta", saida.path() + "/a\nb"}, QStringLiteral("caractere de controle")},
     };
     for (const Caso& c : casos) {
         const Resultado r = roda(basicos() << c.extra);
@@ -235,4 +256,255 @@ TEST_F(LinhaComando, BancoInexistenteSai3) {
     const Resultado j = roda(basicos() << "--json");
     EXPECT_EQ(j.codigo, 3);
     EXPECT_EQ(QJsonDocument::fromJson(j.saida.toUtf8()).object()["resultado"].toString(), "falhou");
+}
+
+namespace {
+
+// Um tmpfs minúsculo, já cheio: toda gravação nele falha com ENOSPC. Só onde montar funciona
+// (root num contêiner que permite); senão o teste diz por que pulou.
+class TmpfsCheio {
+public:
+    explicit TmpfsCheio(bool cheio = true) {
+        if (!m_base.isValid()) return;
+        m_ponto = m_base.path() + "/cheio";
+        QDir().mkpath(m_ponto);
+        if (::mount("tmpfs", QFile::encodeName(m_ponto).constData(), "tmpfs", 0, "size=12k") != 0) {
+            m_motivo = QStringLiteral("não foi possível montar um tmpfs (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        m_montado = true;
+        if (cheio) enche();
+    }
+    void enche() {
+        QFile enche(m_ponto + "/.enche");
+        if (enche.open(QIODevice::WriteOnly)) {
+            const QByteArray bloco(1024, 'x');
+            while (enche.write(bloco) == bloco.size() && enche.flush()) {
+            }
+        }
+    }
+    ~TmpfsCheio() {
+        if (m_montado) ::umount2(QFile::encodeName(m_ponto).constData(), MNT_DETACH);
+    }
+    bool montado() const { return m_montado; }
+    QString motivo() const { return m_motivo; }
+    QString pasta() const { return m_ponto; }
+
+private:
+    QTemporaryDir m_base;
+    QString m_ponto;
+    QString m_motivo = QStringLiteral("sem pasta temporária");
+    bool m_montado = false;
+};
+
+QStringList TodosArquivos(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+}  // namespace
+
+// Disco cheio de verdade: código 3, a causa na mensagem, nenhum arquivo com o nome final (antes
+// saíam arquivos de 0 byte listados como "Gerado com Sucesso").
+TEST_F(LinhaComando, DiscoCheioSai3ComACausa) {
+    TmpfsCheio cheio;
+    if (!cheio.montado()) GTEST_SKIP() << cheio.motivo().toStdString();
+    inst.executa("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, D_C, CODIGO_TCE, SEQ_TCE) "
+                 "VALUES ('11111020001', 'BANCO DO BRASIL', 'A', 'D', '1.1.1.1.1.02', '40')");
+    inst.executa("INSERT INTO CONDIA_TCE (ID, BALCO, DATAE) VALUES (1, '11111020001', '2013-03-05')");
+    inst.executa("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO_TCE, NOME_COMPLETO) "
+                 "VALUES ('12345', '001', '1234', '11111020001', 'BB MOVIMENTO')");
+    const Resultado r = roda({"gerar", "--mes", "3", "--entidade", "1", "--pasta", cheio.pasta(), "--grupos", "BAS"});
+    EXPECT_EQ(r.codigo, 3) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Erro ao gerar o arquivo"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("não há espaço livre no disco"))) << r.erros.toStdString();
+    EXPECT_FALSE(r.saida.contains(QStringLiteral("Gerado com Sucesso"))) << r.saida.toStdString();
+    EXPECT_EQ(TodosArquivos(cheio.pasta()), QStringList{".enche"});
+}
+
+// TCEBAPARAM.INI num disco cheio: a gravação falha com a causa e o arquivo anterior fica inteiro
+// (antes ficava com 0 byte e a geração seguinte era recusada por falta do responsável).
+TEST_F(LinhaComando, IniNoDiscoCheioFicaComOConteudoAnterior) {
+    TmpfsCheio outro(false);
+    if (!outro.montado()) GTEST_SKIP() << outro.motivo().toStdString();
+    // Um INI gravado antes de o disco encher.
+    ParametrosGeracao p;
+    p.responsavel = QStringLiteral("MARIA");
+    GravaParametros(outro.pasta() + "/TCEBAPARAM.INI", p);
+    const QByteArray antes = [&] {
+        QFile f(outro.pasta() + "/TCEBAPARAM.INI");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(antes.contains("NOME=MARIA"));
+    outro.enche();
+    p.responsavel = QStringLiteral("JOAO DA SILVA SAURO");
+    try {
+        GravaParametros(outro.pasta() + "/TCEBAPARAM.INI", p);
+        FAIL() << "o disco cheio passou como sucesso";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.texto().contains(QStringLiteral("não há espaço livre no disco"))) << e.texto().toStdString();
+    }
+    QFile f(outro.pasta() + "/TCEBAPARAM.INI");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    EXPECT_EQ(TodosArquivos(outro.pasta()), (QStringList{".enche", "TCEBAPARAM.INI"}));
+}
+
+// Ctrl+C ou SIGTERM em qualquer momento, inclusive enquanto o banco abre: sempre 130 ou 143,
+// sem queda, e nenhum arquivo pela metade (todo TXT que ficou termina no rodapé).
+TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
+    const QByteArray programa = SIGA_BINARIO_DIR "/siga-tcmba";
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("LC_ALL", "C.UTF-8");
+    QList<QByteArray> variaveis;
+    for (const QString& v : amb.toStringList()) variaveis << v.toLocal8Bit();
+    std::vector<char*> envp;
+    for (QByteArray& v : variaveis) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    for (const int sinal : {SIGINT, SIGTERM}) {
+        for (const int atrasoMs : {0, 5, 20, 40, 80, 150, 300}) {
+            SCOPED_TRACE(QStringLiteral("sinal %1 após %2 ms").arg(sinal).arg(atrasoMs).toStdString());
+            QTemporaryDir pasta;
+            const QByteArray destino = QFile::encodeName(pasta.path());
+            std::vector<QByteArray> args = {programa, "gerar", "--mes", "3", "--entidade", "1", "--pasta", destino};
+            std::vector<char*> argv;
+            for (QByteArray& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            pid_t pid = 0;
+            posix_spawn_file_actions_t acoes;
+            posix_spawn_file_actions_init(&acoes);
+            posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+            ASSERT_EQ(posix_spawn(&pid, programa.constData(), &acoes, nullptr, argv.data(), envp.data()), 0);
+            posix_spawn_file_actions_destroy(&acoes);
+            ::usleep(useconds_t(atrasoMs) * 1000);
+            const bool entregue = ::kill(pid, sinal) == 0;
+            int estado = 0;
+            ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+            if (WIFSIGNALED(estado)) {
+                // Só antes de o main instalar a vigia: o padrão do sinal, nunca uma queda.
+                EXPECT_EQ(WTERMSIG(estado), sinal);
+                EXPECT_TRUE(TodosArquivos(pasta.path()).isEmpty());
+                continue;
+            }
+            ASSERT_TRUE(WIFEXITED(estado));
+            if (entregue) EXPECT_EQ(WEXITSTATUS(estado), 128 + sinal);
+            for (const QString& nome : TodosArquivos(pasta.path())) {
+                EXPECT_TRUE(nome.endsWith(".txt")) << nome.toStdString();
+                QFile f(pasta.path() + "/" + nome);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                const QList<QByteArray> linhas = f.readAll().split('\n');
+                ASSERT_GE(linhas.size(), 2) << nome.toStdString();
+                EXPECT_TRUE(linhas[linhas.size() - 2].startsWith('9')) << nome.toStdString();
+            }
+        }
+    }
+}
+
+// Uma geração em andamento trava a pasta de saída e a instalação: a segunda é recusada antes
+// de gravar qualquer coisa. A trava de um processo que morreu é tomada.
+TEST_F(LinhaComando, SegundaGeracaoNaMesmaPastaERecusada) {
+    {
+        TravaGeracao outra;
+        ASSERT_TRUE(outra.adquire({saida.path()}).isEmpty());
+        const Resultado r = roda(basicos());
+        EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(QStringLiteral("está em uso por outra geração"))) << r.erros.toStdString();
+        EXPECT_EQ(TodosArquivos(saida.path()), QStringList{TravaGeracao::NomeArquivo()});
+        EXPECT_FALSE(QFileInfo::exists(inst.pastaBanco() + "TCEBAPARAM.INI"));
+    }
+    {
+        TravaGeracao instalacao;
+        ASSERT_TRUE(instalacao.adquire({inst.pasta()}).isEmpty());
+        const Resultado r = roda(basicos());
+        EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(QDir::toNativeSeparators(QFileInfo(inst.pasta()).canonicalFilePath())))
+            << r.erros.toStdString();
+    }
+    // Arquivo de trava de um processo morto (sem flock): a geração segue e o arquivo some no fim.
+    QFile velha(saida.path() + "/" + TravaGeracao::NomeArquivo());
+    ASSERT_TRUE(velha.open(QIODevice::WriteOnly));
+    velha.write("999999\n");
+    velha.close();
+    const Resultado r = roda(basicos());
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(velha.fileName()));
+}
+
+// Outro programa com o banco aberto: a mensagem do sistema e, na linha seguinte, o banco e o
+// motivo ("em uso por outro programa"), sem a senha.
+TEST_F(LinhaComando, BancoEmUsoDizPorque) {
+    BancoTeste aberto(inst.pastaBanco());  // copia de novo e abre neste processo
+    aberto.db();
+    const Resultado r = roda(basicos());
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n"
+                                                "Banco: ") + inst.arquivoBanco()))
+        << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("em uso por outro programa"))) << r.erros.toStdString();
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("masterkey")));
+}
+
+// Um vora.ini com o Ano diferente do exercício do banco é recusado antes da geração.
+TEST_F(LinhaComando, AnoDoBancoDiferenteDoVoraIniERecusado) {
+    inst.executa("UPDATE CADCLI SET MEXER = '2012'");
+    const Resultado r = roda(basicos());
+    EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("O banco de dados é do exercício 2012, mas o vora.ini indica Ano=2013")))
+        << r.erros.toStdString();
+    EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+}
+
+// Quebras de linha nos textos do banco (nome da entidade, título da conta) viram branco em todos
+// os arquivos: cada linha termina em CR LF e nenhuma tem CR ou LF no meio; a contagem de
+// registros da tabela bate com o arquivo.
+TEST_F(LinhaComando, QuebrasDeLinhaNuncaChegamAosArquivos) {
+    inst.executa("UPDATE TABEMPRESA SET NOME = 'PREFEITURA' || ASCII_CHAR(10) || 'MUNICIPAL' || ASCII_CHAR(13) || "
+                 "ASCII_CHAR(10) || 'DE TESTE'");
+    inst.executa("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, D_C, CODIGO_TCE, SEQ_TCE) "
+                 "VALUES ('11111020001', 'BANCO' || ASCII_CHAR(10) || 'DO BRASIL', 'A', 'D', '1.1.1.1.1.02', '40')");
+    inst.executa("INSERT INTO CONDIA_TCE (ID, BALCO, DATAE) VALUES (1, '11111020001', '2013-03-05')");
+    inst.executa("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, BALCO_TCE, NOME_COMPLETO) "
+                 "VALUES ('12345', '001', '1234', '11111020001', 'BB' || ASCII_CHAR(10) || 'MOVIMENTO')");
+    const Resultado r = roda(basicos());
+    ASSERT_LE(r.codigo, 1) << r.erros.toStdString();
+    const QStringList arquivos = QDir(saida.path()).entryList({"*.txt"}, QDir::Files);
+    ASSERT_FALSE(arquivos.isEmpty());
+    for (const QString& nome : arquivos) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile f(saida.path() + "/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        QList<QByteArray> linhas = bytes.split('\n');
+        linhas.removeLast();
+        for (const QByteArray& l : linhas) {
+            ASSERT_TRUE(l.endsWith('\r')) << l.constData();
+            EXPECT_FALSE(l.left(l.size() - 1).contains('\r')) << l.constData();
+        }
+        EXPECT_EQ(linhas.first().size() - 1, 162) << "cabeçalho";
+        EXPECT_TRUE(linhas.first().contains("PREFEITURA MUNICIPAL DE TESTE "));
+        EXPECT_TRUE(linhas.last().startsWith("9" + QByteArray::number(linhas.size()).rightJustified(10, ' ')));
+        EXPECT_TRUE(r.saida.contains(QRegularExpression(QRegularExpression::escape(nome) + ".*\\s" +
+                                                        QString::number(linhas.size()) + "\\s")))
+            << r.saida.toStdString();
+    }
+}
+
+// A janela (sem argumentos) termina em ordem com SIGTERM, com o código 143; antes ignorava.
+TEST_F(LinhaComando, JanelaFechaComSigterm) {
+    QProcess p;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("QT_QPA_PLATFORM", "offscreen");
+    amb.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(amb);
+    p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().constData();  // a janela ficou aberta
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(20000)) << "a janela ignorou o SIGTERM";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 143);
 }

@@ -44,6 +44,12 @@ private:
     std::optional<QByteArray> m_anterior;
 };
 
+// A primeira linha do erro de conexão: a mensagem do sistema (a segunda traz banco e motivo).
+QString PrimeiraLinha(const QString& texto)
+{
+    return texto.section(QChar(u'\n'), 0, 0);
+}
+
 // Texto do ErroBanco lançado ao abrir a conexão ("" quando abriu).
 QString ErroAoConectar()
 {
@@ -86,7 +92,7 @@ TEST(Conexao, AbrePeloVoraIniNoLocalDoCodigoB)
     inst.gravaIni(QStringLiteral("Ano"), QStringLiteral("2014"));
     EXPECT_TRUE(Tdm::instancia().conexao().isOpen());  // aberta: continua a mesma
     Tdm::instancia().fecha();
-    EXPECT_EQ(ErroAoConectar(), MENSAGEM);
+    EXPECT_EQ(PrimeiraLinha(ErroAoConectar()), MENSAGEM);
 }
 
 TEST(Conexao, BaseInexistenteOuInvalidaDaAMensagemDoSistema)
@@ -94,23 +100,29 @@ TEST(Conexao, BaseInexistenteOuInvalidaDaAMensagemDoSistema)
     struct Caso {
         const char* descricao;
         std::function<void(InstalacaoTeste&)> prepara;
+        const char* motivo;  // na segunda linha, depois do banco tentado
     };
     const Caso casos[] = {
-        {"arquivo ausente", [](InstalacaoTeste&) {}},
+        {"arquivo ausente", [](InstalacaoTeste&) {}, "o arquivo não existe"},
         {"arquivo que não é Firebird",
          [](InstalacaoTeste& i) {
              QFile f(i.arquivoBanco());
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray("isto não é um banco de dados\n").repeated(500));
-         }},
+         },
+         "o arquivo não é um banco de dados Firebird"},
         {"arquivo vazio",
          [](InstalacaoTeste& i) {
              QFile f(i.arquivoBanco());
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         }},
-        {"pasta no lugar do arquivo", [](InstalacaoTeste& i) { QDir().mkpath(i.arquivoBanco()); }},
-        {"Ano vazio", [](InstalacaoTeste& i) { i.gravaIni(QStringLiteral("Ano"), QString()); }},
-        {"vora.ini ausente", [](InstalacaoTeste& i) { QFile::remove(i.arquivoIni()); }},
+         },
+         "o arquivo não é um banco de dados Firebird"},
+        {"pasta no lugar do arquivo", [](InstalacaoTeste& i) { QDir().mkpath(i.arquivoBanco()); }, "Banco: "},
+        {"Ano vazio", [](InstalacaoTeste& i) { i.gravaIni(QStringLiteral("Ano"), QString()); },
+         "falta a chave Ano na seção VORA"},
+        {"Ano inválido", [](InstalacaoTeste& i) { i.gravaIni(QStringLiteral("Ano"), QStringLiteral("13")); },
+         "não é um ano de quatro dígitos"},
+        {"vora.ini ausente", [](InstalacaoTeste& i) { QFile::remove(i.arquivoIni()); }, "vora.ini não existe"},
         // Não há servidor: tem de falhar logo, com a mesma mensagem.
         {"servidor com caminho errado",
          [](InstalacaoTeste& i) {
@@ -118,15 +130,18 @@ TEST(Conexao, BaseInexistenteOuInvalidaDaAMensagemDoSistema)
              i.gravaIni(QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
              i.gravaIni(QStringLiteral("Caminho_Base_Dados"), QStringLiteral("/nonexistent/"));
              i.gravaIni(QStringLiteral("Diretorio_Servidor"), i.pasta());
-         }},
+         },
+         "o servidor do banco não responde"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         InstalacaoTeste inst(false);
         c.prepara(inst);
-        EXPECT_EQ(ErroAoConectar(), MENSAGEM);
+        const QString erro = ErroAoConectar();
+        EXPECT_EQ(PrimeiraLinha(erro), MENSAGEM);
+        EXPECT_TRUE(erro.section(QChar(u'\n'), 1).contains(QString::fromUtf8(c.motivo))) << erro.toStdString();
         EXPECT_FALSE(Tdm::instancia().aberta());
-        EXPECT_EQ(ErroAoConectar(), MENSAGEM);  // tentar de novo não derruba nada
+        EXPECT_EQ(ErroAoConectar(), erro);  // tentar de novo não derruba nada
     }
 }
 
@@ -149,7 +164,7 @@ TEST(Conexao, UsaBancoDispensaVoraIni)
     EXPECT_EQ(Tdm::instancia().conexao().databaseName(), banco.arquivo());
     Tdm::instancia().usaBanco(QStringLiteral("/nao/existe/VORA2013.FDB"));
     EXPECT_FALSE(Tdm::instancia().aberta());
-    EXPECT_EQ(ErroAoConectar(), MENSAGEM);
+    EXPECT_EQ(PrimeiraLinha(ErroAoConectar()), MENSAGEM);
     Tdm::instancia().usaBanco(QString());
 }
 
@@ -191,7 +206,7 @@ TEST(Conexao, SenhaNuncaApareceNoErro)
     InstalacaoTeste inst(false);
     AmbienteTemporario s("ISC_PASSWORD", QByteArray("segredo-xyz-987"));
     const QString erro = ErroAoConectar();
-    EXPECT_EQ(erro, MENSAGEM);
+    EXPECT_EQ(PrimeiraLinha(erro), MENSAGEM);
     EXPECT_FALSE(erro.contains(QStringLiteral("segredo-xyz-987")));
 }
 

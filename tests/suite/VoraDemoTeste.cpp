@@ -631,6 +631,48 @@ TEST(DemoExecutavel, CriaAInstalacaoERecusaRepetirSemSubstituir)
                    &saida, &erro),
               0)
         << erro.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("Instalação de demonstração recriada"))) << saida.toStdString();
     EXPECT_EQ(roda({QStringLiteral("--pasta"), pasta, QStringLiteral("--escala"), QStringLiteral("x")}, &saida, &erro), 2);
     EXPECT_EQ(roda({}, &saida, &erro), 2);
+}
+
+// Uma instalação que o vora-demo não criou (sem a marca) nunca é apagada, nem com --substituir:
+// nem a árvore VORA_8 nem os arquivos que a pessoa pôs ali.
+TEST(DemoSubstituir, SoSubstituiPastaCriadaPeloVoraDemo)
+{
+    QTemporaryDir temp;
+    const QString pasta = temp.path() + QStringLiteral("/real/");
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("VORA_8/CIDADES/X/ARQ2013")));
+    const auto escreve = [](const QString& caminho, const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    escreve(pasta + QStringLiteral("vora.ini"), "[VORA]\r\nAno=2013\r\n");
+    escreve(pasta + QStringLiteral("VORA_8/CIDADES/X/ARQ2013/VORA2013.FDB"), "dados de verdade");
+    escreve(pasta + QStringLiteral("anotacoes.txt"), "da pessoa");
+    OpcoesDemo o;
+    o.pasta = pasta;
+    o.substituir = true;
+    try {
+        CriaInstalacaoDemo(o);
+        FAIL() << "deveria recusar a instalação que não é da demonstração";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.texto().contains(QString::fromUtf8("não foi criada pelo vora-demo"))) << e.texto().toStdString();
+    }
+    EXPECT_EQ(Bytes(pasta + QStringLiteral("VORA_8/CIDADES/X/ARQ2013/VORA2013.FDB")), QByteArray("dados de verdade"));
+    EXPECT_EQ(Bytes(pasta + QStringLiteral("vora.ini")), QByteArray("[VORA]\r\nAno=2013\r\n"));
+    EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("anotacoes.txt")));
+    EXPECT_FALSE(QFile::exists(pasta + QString::fromLatin1(MARCA_DEMO)));
+
+    // A pasta criada por ele leva a marca e pode ser refeita; o resumo diz "recriada".
+    o.pasta = temp.path() + QStringLiteral("/demo/");
+    o.substituir = false;
+    const ResumoDemo criada = CriaInstalacaoDemo(o);
+    EXPECT_FALSE(criada.recriada);
+    EXPECT_TRUE(QFile::exists(o.pasta + QString::fromLatin1(MARCA_DEMO)));
+    o.substituir = true;
+    const ResumoDemo recriada = CriaInstalacaoDemo(o);
+    EXPECT_TRUE(recriada.recriada);
+    EXPECT_TRUE(TextoResumo(recriada).startsWith(QString::fromUtf8("Instalação de demonstração recriada em")));
 }

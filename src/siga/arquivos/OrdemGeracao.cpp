@@ -2,14 +2,22 @@
 
 #include "siga/arquivos/AlteracoesReceita.h"
 #include "siga/arquivos/Classificacao.h"
+#include "siga/arquivos/Contratos.h"
+#include "siga/arquivos/Convenios.h"
 #include "siga/arquivos/Cronogramas.h"
 #include "siga/arquivos/DiretrizesLDO.h"
+#include "siga/arquivos/DocumentosPagamento.h"
+#include "siga/arquivos/Empenhos.h"
 #include "siga/arquivos/EstruturaOrcamentaria.h"
 #include "siga/arquivos/Licitacoes.h"
+#include "siga/arquivos/MovimentoContabil.h"
+#include "siga/arquivos/Obras.h"
+#include "siga/arquivos/Pagamentos.h"
 #include "siga/arquivos/PatrimonioFrota.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/arquivos/PlanoPPA.h"
 #include "siga/arquivos/PrevisaoDotacao.h"
+#include "siga/arquivos/Saldos.h"
 
 // A ordem da geração: uma linha por arquivo, com todos os fatos do arquivo. Um gerador novo
 // entra aqui (e só aqui): nome, grupo, descrição, tamanho do registro e SEQ do log vêm desta
@@ -71,37 +79,37 @@ const Linha TABELA[] = {
     {"ALTORC.TXT", "AltOrc.txt", "MEN", "Informes Mensais/Alterações Orçamentárias", GeraAltOrc, 237, true, 0},
     {"RECLANC2.TXT", "RecLanc2.txt", "MEN", "Informes Mensais/Receita Arrecadada2", GeraRecLanc2, 215, true, 0},
     {"APREVREC.TXT", "APrevRec.txt", "MEN", "Informes Mensais/Atualizar Previsão de Receita", GeraAPrevRec, 50, true, 0},
-    {"MOVCONTA.TXT", "MovConta.txt", "MEN", "Informes Mensais/Movimento Contábil", nullptr, 92, true, 0},
-    {"CONCILIA.TXT", "Concilia.txt", "MEN", "Informes Mensais/Conciliação Bancária", nullptr, 202, true, 0},
-    {"EMPENHO.TXT", "Empenho.txt", "MEN", "Informes Mensais/Empenhos", nullptr, 500, true, 40},
-    {"MOVEMP.TXT", "MovEmp.txt", "MEN", "Informes Mensais/Empenhos/Movimentação", nullptr, 317, true, 0},
+    {"MOVCONTA.TXT", "MovConta.txt", "MEN", "Informes Mensais/Movimento Contábil", GeraMovConta, 92, true, 0},
+    {"CONCILIA.TXT", "Concilia.txt", "MEN", "Informes Mensais/Conciliação Bancária", GeraConcilia, 202, true, 0},
+    {"EMPENHO.TXT", "Empenho.txt", "MEN", "Informes Mensais/Empenhos", GeraEmpenho, 500, true, 40},
+    {"MOVEMP.TXT", "MovEmp.txt", "MEN", "Informes Mensais/Empenhos/Movimentação", GeraMovEmp, 317, true, 0},
     {"SUBEMPENHO.TXT", "Subempenho.txt", "MEN", "Informes Mensais/Empenhos/Subempenhos", nullptr, 0, true, 0},  // sem fonte de dados
     {"ESTOREMP.TXT", "EstorEmp.txt", "MEN", "Informes Mensais/Empenhos/Anulações", nullptr, 0, true, 0},  // sem fonte de dados
-    {"LIQEMP.TXT", "LiqEmp.txt", "MEN", "Informes Mensais/Empenhos/Liquidações", nullptr, 77, true, 0},
-    {"PAGEMP2.TXT", "PagEmp2.txt", "MEN", "Informes Mensais/Empenhos/Pagamentos2", nullptr, 141, true, 0},
-    {"RETENCAO.TXT", "Retencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", nullptr, 115, true, 0},
-    {"PAGRETENCAO.TXT", "PagRetencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", nullptr, 288, true, 0},
+    {"LIQEMP.TXT", "LiqEmp.txt", "MEN", "Informes Mensais/Empenhos/Liquidações", GeraLiqEmp, 77, true, 0},
+    {"PAGEMP2.TXT", "PagEmp2.txt", "MEN", "Informes Mensais/Empenhos/Pagamentos2", GeraPagEmp2, 141, true, 0},
+    {"RETENCAO.TXT", "Retencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", GeraRetencao, 115, true, 0},
+    {"PAGRETENCAO.TXT", "PagRetencao.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Retenções", GeraPagRetencao, 288, true, 0},
     // Na lista de seleção: sem ela os pagamentos das contas 3237, que PagRetencao deixa de
     // fora, não iriam para arquivo nenhum.
-    {"PAGEXTRAORC.TXT", "PagExtraorc.txt", "MEN", "Informes Mensais/Pagamentos Extra-Orçamentário", nullptr, 443, true, 0},
-    {"NOTAFISC.TXT", "NotaFisc.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Notas Fiscais", nullptr, 302, true, 49},
-    {"FOLHAPGT.TXT", "FolhaPgt.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Folhas de Pagamento", nullptr, 203, true, 0},
+    {"PAGEXTRAORC.TXT", "PagExtraorc.txt", "MEN", "Informes Mensais/Pagamentos Extra-Orçamentário", GeraPagExtraorc, 443, true, 0},
+    {"NOTAFISC.TXT", "NotaFisc.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Notas Fiscais", GeraNotaFisc, 302, true, 49},
+    {"FOLHAPGT.TXT", "FolhaPgt.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Folhas de Pagamento", GeraFolhaPgt, 203, true, 0},
     {"DIARIA.TXT", "Diaria.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Diárias", nullptr, 0, true, 0},  // sem fonte de dados
     {"DOCDIVER.TXT", "DocDiver.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Diversos", nullptr, 0, true, 0},  // sem fonte de dados
     {"PROCESSO.TXT", "Processo.txt", "MEN", "Informes Mensais/Pagamentos de Empenho/Processos", nullptr, 0, true, 0},  // sem fonte de dados
-    {"CONTRATO.TXT", "Contrato.txt", "MEN", "Informes Mensais/Contratos de Despesa", nullptr, 390, true, 0},
+    {"CONTRATO.TXT", "Contrato.txt", "MEN", "Informes Mensais/Contratos de Despesa", GeraContrato, 390, true, 0},
     {"CONTRATO2.TXT", "Contrato2.txt", "MEN", "Informes Mensais/Contratos de Despesa", nullptr, 0, true, 0},  // sem fonte de dados
     {"CERTCONT.TXT", "CertCont.txt", "MEN", "Informes Mensais/Contratos de Despesa/Certidões", nullptr, 0, true, 0},  // sem fonte de dados
-    {"ADCONT.TXT", "AdCont.txt", "MEN", "Informes Mensais/Contratos de Despesa/Aditivo", nullptr, 312, true, 0},
+    {"ADCONT.TXT", "AdCont.txt", "MEN", "Informes Mensais/Contratos de Despesa/Aditivo", GeraAdCont, 312, true, 0},
     {"CERTADITIVO.TXT", "CertAditivo.txt", "MEN", "Informes Mensais/Contratos de Despesa/Aditivo/Certidões", nullptr, 0, true, 0},  // sem fonte de dados
     {"RESCONT.TXT", "ResCont.txt", "MEN", "Informes Mensais/Contratos de Despesa/Rescisão", nullptr, 0, true, 0},  // sem fonte de dados
     {"TERMOCONT.TXT", "TermoCont.txt", "MEN", "Informes Mensais/Contratos de Despesa/Termo de Cessão de Direito", nullptr, 0, true, 0},  // sem fonte de dados
     {"DOTCONT.TXT", "DotCont.txt", "MEN", "Informes Mensais/Contratos de Despesa/Dotações", nullptr, 0, true, 0},  // sem fonte de dados
     {"DIVFUNDA.TXT", "DivFunda.txt", "MEN", "Informes Mensais/Dívida Fundada/Inscrição", nullptr, 0, true, 0},  // sem fonte de dados
     {"MOVDIVID.TXT", "MovDivid.txt", "MEN", "Informes Mensais/Dívida Fundada/Movimentação", nullptr, 0, true, 0},  // sem fonte de dados
-    {"CONVENIO.TXT", "Convenio.txt", "MEN", "Informes Mensais/Convênios", nullptr, 488, true, 0},
-    {"PARTCONV.TXT", "PartConv.txt", "MEN", "Informes Mensais/Convênios/Participantes", nullptr, 286, true, 0},
-    {"ADCONV.TXT", "AdConv.txt", "MEN", "Informes Mensais/Convênios/Aditivo", nullptr, 628, true, 0},
+    {"CONVENIO.TXT", "Convenio.txt", "MEN", "Informes Mensais/Convênios", GeraConvenio, 488, true, 0},
+    {"PARTCONV.TXT", "PartConv.txt", "MEN", "Informes Mensais/Convênios/Participantes", GeraPartConv, 286, true, 0},
+    {"ADCONV.TXT", "AdConv.txt", "MEN", "Informes Mensais/Convênios/Aditivo", GeraAdConv, 628, true, 0},
     {"DOTCONV.TXT", "DotConv.txt", "MEN", "Informes Mensais/Convênios/Dotações", nullptr, 0, true, 0},  // sem fonte de dados
     {"BOLSA.TXT", "Bolsa.txt", "MEN", "Informes Mensais/Bolsistas - Estagiários", nullptr, 0, true, 0},  // sem fonte de dados
     {"CONCURSO.TXT", "Concurso.txt", "MEN", "Informes Mensais/Concursos", nullptr, 0, true, 0},  // sem fonte de dados
@@ -110,22 +118,22 @@ const Linha TABELA[] = {
     {"PESSOAL.TXT", "Pessoal.txt", "MEN", "Informes Mensais/Atos de Pessoal", nullptr, 0, true, 0},  // sem fonte de dados
     {"BENEFPEN.TXT", "BenefPen.txt", "MEN", "Informes Mensais/Atos de Pessoal/Beneficiários Pensão", nullptr, 0, true, 0},  // sem fonte de dados
     {"PROVAPO.TXT", "ProvApo.txt", "MEN", "Informes Mensais/Atos de Pessoal/Proventos de Pensão", nullptr, 0, true, 0},  // sem fonte de dados
-    {"FISCAL.TXT", "Fiscal.txt", "MEN", "Informes Mensais/Fiscais", nullptr, 111, true, 0},
-    {"OBRA.TXT", "Obra.txt", "MEN", "Informes Mensais/Obras e Serviços de Engenharia", nullptr, 794, true, 0},
-    {"OBRAFIS.TXT", "ObraFis.txt", "MEN", "Informes Mensais/Obras e Serviços de Engenharia/Fiscais da Obra", nullptr, 73, true, 0},
-    {"OBRAMED.TXT", "Obramed.txt", "MEN", "Informes Mensais/Medição de obras", nullptr, 240, true, 0},
+    {"FISCAL.TXT", "Fiscal.txt", "MEN", "Informes Mensais/Fiscais", GeraFiscal, 111, true, 0},
+    {"OBRA.TXT", "Obra.txt", "MEN", "Informes Mensais/Obras e Serviços de Engenharia", GeraObra, 794, true, 0},
+    {"OBRAFIS.TXT", "ObraFis.txt", "MEN", "Informes Mensais/Obras e Serviços de Engenharia/Fiscais da Obra", GeraObraFis, 73, true, 0},
+    {"OBRAMED.TXT", "Obramed.txt", "MEN", "Informes Mensais/Medição de obras", GeraObraMed, 240, true, 0},
     {"CONTRATAMDO.TXT", "ContrataMdo.txt", "MEN", "Informes Mensais/Atos de Pessoal/Contratação de Mão de Obra", nullptr, 0, true, 0},  // sem fonte de dados
-    {"OBRACONTRATO.TXT", "ObraContrato.txt", "MEN", "Informes Mensais/Obras e Serviços de Engenharia/Contratos", nullptr, 47, true, 0},
-    {"REGULARIZA.TXT", "Regulariza.txt", "MEN", "Informes Mensais/Regularização de Conciliação Bancária", nullptr, 207, true, 0},
+    {"OBRACONTRATO.TXT", "ObraContrato.txt", "MEN", "Informes Mensais/Obras e Serviços de Engenharia/Contratos", GeraObraContrato, 47, true, 0},
+    {"REGULARIZA.TXT", "Regulariza.txt", "MEN", "Informes Mensais/Regularização de Conciliação Bancária", GeraRegulariza, 207, true, 0},
     {"TERMOPARC.TXT", "Termoparc.txt", "MEN", "Informes Mensais/Termo de Parceria", nullptr, 0, true, 0},  // sem fonte de dados
     {"PRORROGPARC.TXT", "Prorrogparc.txt", "MEN", "Informes Mensais/Termo de Parceria/Prorrogação", nullptr, 0, true, 0},  // sem fonte de dados
     {"DOTPARCERIA.TXT", "DotParceria.txt", "MEN", "Informes Mensais/Termo de Parceria/Dotação", nullptr, 0, true, 0},  // sem fonte de dados
     {"SALARIO2.TXT", "Salario2.txt", "MEN", "Informes Mensais/Salário 2", nullptr, 0, true, 0},  // sem fonte de dados
     {"FAIXASALARIO2.TXT", "FaixaSalario2.txt", "MEN", "Cadastro/Faixa Salarial 2", nullptr, 0, true, 0},  // sem fonte de dados
-    {"COMBUSTIVEL.TXT", "Combustivel.txt", "MEN", "Informes Mensais/Consumo de Combustível", nullptr, 61, true, 0},
-    {"RESTOPAGAR.TXT", "RestoPagar.txt", "MEN", "Informes Mensais/Resto a pagar", nullptr, 87, true, 0},
-    {"MOVRESTOPAGAR.TXT", "MovRestoPagar.txt", "MEN", "Informes Mensais/Movimentação Resto a Pagar", nullptr, 67, true, 0},
-    {"MOVBANCARIA.TXT", "MovBancaria.txt", "MEN", "", nullptr, 202, true, 0},
+    {"COMBUSTIVEL.TXT", "Combustivel.txt", "MEN", "Informes Mensais/Consumo de Combustível", GeraCombustivel, 61, true, 0},
+    {"RESTOPAGAR.TXT", "RestoPagar.txt", "MEN", "Informes Mensais/Resto a pagar", GeraRestoPagar, 87, true, 0},
+    {"MOVRESTOPAGAR.TXT", "MovRestoPagar.txt", "MEN", "Informes Mensais/Movimentação Resto a Pagar", GeraMovRestoPagar, 67, true, 0},
+    {"MOVBANCARIA.TXT", "MovBancaria.txt", "MEN", "", GeraMovBancaria, 202, true, 0},
     {"PAGEMPRESA.TXT", "PagEmpresa.txt", "MEN", "Informes Mensais/Pagamento de Despesa das Empresas", nullptr, 0, true, 0},  // sem fonte de dados
     {"PAGEXRTRAORC.TXT", "PagExrtraorc.txt", "MEN", "Informes Mensais/Pagamento de Despesa Extra- orçamentária - Outros", nullptr, 0, true, 0},  // sem fonte de dados
     {"PUBLICIDADE.TXT", "Publicidade.txt", "MEN", "Informes Mensais/Despesa com Publicidade", nullptr, 0, true, 0},  // sem fonte de dados

@@ -2,11 +2,11 @@
 
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
+#include "funcoes/GravacaoSegura.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 ArquivoSiga::~ArquivoSiga() {
     // Um arquivo ainda aberto aqui é de uma geração interrompida: nada vai para o disco.
@@ -28,30 +28,29 @@ void ArquivoSiga::cria(const QString& caminhoCompleto) {
     m_aberto = true;
 }
 
-void ArquivoSiga::gravaLinha(const QString& linha) {
+qsizetype ArquivoSiga::gravaLinha(const QString& linha) {
     if (!m_aberto)
         throw ErroArquivo(QStringLiteral("Gravação no arquivo %1 que não está aberto").arg(QDir::toNativeSeparators(m_caminho)));
-    m_buffer += ParaWindows1252(linha);
+    const qsizetype antes = m_buffer.size();
+    if (linha.contains(QChar(u'\n')) || linha.contains(QChar(u'\r'))) {
+        QString semQuebras = linha;
+        semQuebras.replace(QChar(u'\r'), QChar(u' ')).replace(QChar(u'\n'), QChar(u' '));
+        m_buffer += ParaWindows1252(semQuebras);
+    } else {
+        m_buffer += ParaWindows1252(linha);
+    }
+    const qsizetype bytes = m_buffer.size() - antes;
     m_buffer += "\r\n";
+    return bytes;
 }
 
 void ArquivoSiga::fecha() {
     if (!m_aberto) return;
-    // Nome temporário na mesma pasta, renomeado só quando tudo foi gravado.
-    QSaveFile arquivo(m_caminho);
-    arquivo.setDirectWriteFallback(false);
-    const auto falha = [&](const QString& detalhe) {
-        arquivo.cancelWriting();
-        m_aberto = false;
-        m_buffer.clear();
-        return ErroArquivo(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                               .arg(QDir::toNativeSeparators(m_caminho), detalhe));
-    };
-    if (!arquivo.open(QIODevice::WriteOnly)) throw falha(arquivo.errorString());
-    if (arquivo.write(m_buffer) != m_buffer.size()) throw falha(arquivo.errorString());
-    if (!arquivo.commit()) throw falha(arquivo.errorString());
+    // Temporário na mesma pasta, conferido no disco e renomeado só quando completo.
     m_aberto = false;
+    const QByteArray bytes = std::move(m_buffer);
     m_buffer.clear();
+    GravaArquivoSeguro(m_caminho, bytes);
 }
 
 void ArquivoSiga::descarta() {

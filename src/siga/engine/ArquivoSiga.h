@@ -14,7 +14,9 @@ public:
 
     // Apaga o arquivo existente com esse nome e começa um novo (vazio).
     void cria(const QString& caminhoCompleto);
-    void gravaLinha(const QString& linha);   // acrescenta CR LF
+    // Acrescenta CR LF; um CR ou LF dentro da linha vira branco (quebraria o registro).
+    // Devolve os bytes gravados da linha, sem o CR LF.
+    qsizetype gravaLinha(const QString& linha);
     void fecha();                            // grava no disco e renomeia
     void descarta();                         // apaga (ArquivoVazio) sem deixar nada
     bool aberto() const { return m_aberto; }

@@ -7,6 +7,7 @@
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Parametros.h"
 #include "siga/engine/TabelaTCE.h"
+#include "siga/engine/TravaGeracao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,12 @@ QString LeExercicio(QSqlDatabase db) {
 
 QString MensagemSucesso(const QString& pasta) {
     return QStringLiteral("Operação Concluida com Sucesso!\r\rArquivos Gerados em: ") + pasta;
+}
+
+QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco) {
+    return QStringLiteral("O banco de dados é do exercício %1, mas o vora.ini indica Ano=%2.\rCorrija a chave Ano do "
+                          "vora.ini (ou abra o banco do exercício %2) antes de gerar os arquivos.")
+        .arg(anoBanco, anoIni);
 }
 
 QString MensagemComErros() { return QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"); }
@@ -77,6 +84,8 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
 
     if (p.mes.trimmed().isEmpty()) return recusa(CampoFoco::Mes, QStringLiteral("Escolha o Mês de Referência!"));
     if (m_exercicio.isEmpty()) m_exercicio = LeExercicio(m_db);
+    if (!m_anoInstalacao.isEmpty() && !m_exercicio.isEmpty() && m_exercicio != m_anoInstalacao)
+        return recusa(CampoFoco::Nenhum, MensagemAnoDiferente(m_anoInstalacao, m_exercicio));
     try {
         DatasDoMes(p.mes, m_exercicio, dataIni, dataFim);
     } catch (const Erro& e) {
@@ -99,13 +108,14 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
     if (!pastaOk) return recusa(CampoFoco::Pasta, QStringLiteral("Caminho Inválido!"));
 
     if (p.entidade.trimmed().isEmpty()) return recusa(CampoFoco::Entidade, QStringLiteral("Escolha uma Entidade Contábil!"));
-    if (!SoDigitos(p.entidade.trimmed())) return recusa(CampoFoco::Entidade, MensagemEntidadeInvalida(p.entidade));
+    if (!EntidadeValida(p.entidade)) return recusa(CampoFoco::Entidade, MensagemEntidadeInvalida(p.entidade));
     if (p.unidade.trimmed().isEmpty()) {
         m_foco = CampoFoco::Unidade;
         m_msg.aviso(ATENCAO, AvisoUnidadeGestoraGeracao());
         return false;
     }
     if (!SoDigitos(p.unidade.trimmed())) return recusa(CampoFoco::Unidade, MensagemUnidadeInvalida(p.unidade));
+    if (!UnidadeCabe(p.unidade)) return recusa(CampoFoco::Unidade, MensagemUnidadeLonga(p.unidade));
 
     for (const QString& arquivo : ArquivosTabelasTCE())
         if (!ExisteTabelaTCE(arquivo)) return recusa(CampoFoco::Nenhum, MensagemTabelaAusente(arquivo));
@@ -150,6 +160,17 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     int maximo = 0;
     for (const EntradaCatalogo& e : (m_ordem ? *m_ordem : Catalogo()))
         if (p.grupos.contains(e.grupo)) ++maximo;
+    // A pasta de saída e os arquivos da instalação ficam travados até o fim desta geração.
+    TravaGeracao trava;
+    try {
+        const QString recusada = trava.adquire({p.pasta.trimmed(), PastaInstalacao(), CaminhoSistema(QStringLiteral("D"))});
+        if (!recusada.isEmpty()) {
+            m_msg.erro(ATENCAO, recusada);
+            return ResultadoExecucao::Recusada;
+        }
+    } catch (const std::exception& e) {
+        return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
+    }
     try {
         m_log.defineArquivo(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML")));
         m_log.reinicia();

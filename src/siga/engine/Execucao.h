@@ -21,6 +21,8 @@ public:
     // Exercicio (MEXER do cliente). Vazio: lido do banco no início da geração.
     void defineExercicio(const QString& exercicio) { m_exercicio = exercicio; }
     const QString& exercicio() const { return m_exercicio; }
+    // Ano do vora.ini: um banco de outro exercício (CADCLI.MEXER) é recusado antes da geração.
+    void defineAnoInstalacao(const QString& ano) { m_anoInstalacao = ano.trimmed(); }
     bool temGeracao() const { return bool(m_geracao); }
     bool cancelado() const { return m_geracao && m_geracao->Cancelado; }
     // Outra tabela de ordem no lugar do Catalogo() (testes); nullptr volta ao catálogo.
@@ -44,6 +46,7 @@ private:
     CampoFoco m_foco = CampoFoco::Nenhum;
     QString m_erroFalha;
     QString m_exercicio;
+    QString m_anoInstalacao;
     const QVector<EntradaCatalogo>* m_ordem = nullptr;
 };
 
@@ -52,6 +55,7 @@ QString LeExercicio(QSqlDatabase db);
 // Mensagens da geração
 QString MensagemSucesso(const QString& pasta);
 QString MensagemComErros();
+QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco);
 
 // As verificações antes da geração, na forma equivalente que roda (uma linha basta para recusar).
 QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim);

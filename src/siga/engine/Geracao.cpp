@@ -3,6 +3,7 @@
 #include "config/CaminhoSistema.h"
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Catalogo.h"
+#include "siga/engine/ConferenciaRegistro.h"
 #include "siga/engine/Relogio.h"
 
 #include <QFileInfo>
@@ -125,21 +126,16 @@ void Geracao::GravaCabecalho() {
                           PreencheDireita(10, QStringLiteral("SIGA")) + NumeroAlinhado(UnidadeGestora, 4) +
                           PreencheDireita(100, LimpaTexto(P.nomeEntidade)) +
                           NumeroAlinhado(QStringLiteral("1"), 10);
-    m_arquivo.gravaLinha(linha);
+    ConfereTamanhoGravado(*this, m_arquivo.gravaLinha(linha), TAMANHO_CABECALHO, QStringLiteral("Cabeçalho"));
 }
 
 void Geracao::grava(const Registro& r) {
     const QString linha =
         r.texto() + PreencheDireita(10, NumeroAlinhado(QString::number(ContadorRegistros + 1), 10));
-    if (TamanhoDetalhe > 0 && linha.size() != TamanhoDetalhe) {
-        throw std::logic_error(QStringLiteral("Registro de %1 caracteres em %2; o leiaute tem %3")
-                                   .arg(linha.size())
-                                   .arg(ArquivoAtual)
-                                   .arg(TamanhoDetalhe)
-                                   .toStdString());
-    }
+    // Confere os bytes que foram para o arquivo, não os caracteres montados.
+    ConfereTamanhoGravado(*this, m_arquivo.gravaLinha(linha), TamanhoDetalhe, QStringLiteral("Registro"));
     ++ContadorRegistros;
-    m_arquivo.gravaLinha(linha);
+    if (!r.estouros().isEmpty()) RegistraEstouros(*this, r);
 }
 
 void Geracao::GravaRodape() {

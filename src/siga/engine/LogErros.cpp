@@ -40,8 +40,7 @@ void LogErros::reinicia() {
     m_chaves.clear();
     m_pendente = false;
     if (m_caminho.isEmpty()) return;
-    if (QFileInfo::exists(m_caminho) && !QFile::remove(m_caminho))
-        throw ErroArquivo(QStringLiteral("Não foi possível apagar o log de erros %1").arg(QDir::toNativeSeparators(m_caminho)));
+    // O log vazio toma o lugar do anterior de uma vez: se a gravação falha, o anterior fica.
     salva();
 }
 

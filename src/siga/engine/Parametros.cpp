@@ -88,17 +88,39 @@ bool SoDigitos(const QString& texto) {
     return true;
 }
 
+bool EntidadeValida(const QString& entidade) {
+    const QString numero = entidade.trimmed();
+    if (!SoDigitos(numero)) return false;
+    bool ok = false;
+    numero.toInt(&ok);
+    return ok;
+}
+
+bool UnidadeCabe(const QString& unidade) {
+    QString digitos = unidade.trimmed();
+    while (digitos.startsWith(QChar('0'))) digitos.remove(0, 1);
+    return digitos.size() <= 4;
+}
+
+QString MensagemUnidadeLonga(const QString& unidade) {
+    return QStringLiteral("A Unidade Gestora \"%1\" não cabe no campo de 4 dígitos dos arquivos do SIGA: informe o "
+                          "código da unidade no TCM.")
+        .arg(unidade.trimmed());
+}
+
 QString MensagemUnidadeInvalida(const QString& unidade) {
     return QStringLiteral("A Unidade Gestora \"%1\" é inválida: informe somente números.").arg(unidade);
 }
 
 QString MensagemEntidadeInvalida(const QString& entidade) {
+    if (SoDigitos(entidade.trimmed()))
+        return QStringLiteral("A Entidade Contábil \"%1\" é inválida: o número é grande demais.").arg(entidade);
     return QStringLiteral("A Entidade Contábil \"%1\" é inválida: informe somente números.").arg(entidade);
 }
 
 std::optional<DadosEntidade> LocalizaEntidade(QSqlDatabase db, const QString& entidade) {
     const QString numero = entidade.trimmed();
-    if (!SoDigitos(numero)) return std::nullopt;
+    if (!EntidadeValida(numero)) return std::nullopt;
     Consulta q(db,
                QStringLiteral("select empresa, nome, codaudesp, NOME_AUTORID, CPF_AUTORID from TABEMPRESA "
                               "where empresa = :EMPRESA "),

@@ -41,6 +41,11 @@ QString AvisoUnidadeGestoraGeracao();
 
 // A unidade gestora e o número da entidade chegam ao SQL como números: só dígitos.
 bool SoDigitos(const QString& texto);
+// Número da entidade: só dígitos e dentro do INTEGER de TABEMPRESA.EMPRESA (sem transbordar).
+bool EntidadeValida(const QString& entidade);
+// A unidade gestora vai para campos de 4 posições: no máximo 4 dígitos sem os zeros à esquerda.
+bool UnidadeCabe(const QString& unidade);
+QString MensagemUnidadeLonga(const QString& unidade);
 QString MensagemUnidadeInvalida(const QString& unidade);
 QString MensagemEntidadeInvalida(const QString& entidade);
 // Texto de CHEIO como o sistema grava.

@@ -6,7 +6,22 @@ namespace {
 // O registro cresce campo a campo: uma reserva do tamanho do maior leiaute do catálogo (794
 // com o número do registro) evita as realocações a cada campo.
 constexpr qsizetype CAPACIDADE_REGISTRO = 800;
+
+// Dígitos do valor sem os zeros à esquerda: o que um campo numérico precisa guardar.
+int digitosSignificativos(const QString& valor) {
+    int n = 0;
+    for (const QChar c : valor) {
+        if (c < QChar(u'0') || c > QChar(u'9')) continue;
+        if (n > 0 || c != QChar(u'0')) ++n;
+    }
+    return n;
+}
 }  // namespace
+
+void Registro::confere(qsizetype inicio, int largura, int cabem, const QString& valor) {
+    if (digitosSignificativos(valor) <= cabem) return;
+    m_estouros.push_back({int(inicio) + 1, largura, valor, m_texto.mid(inicio, largura)});
+}
 
 Registro::Registro() : Registro(QChar(u'1')) {}
 
@@ -16,7 +31,9 @@ Registro::Registro(QChar tipo) {
 }
 
 Registro& Registro::n(int largura, const QString& valor) {
+    const qsizetype inicio = m_texto.size();
     m_texto += PreencheDireita(largura, NumeroAlinhado(valor, largura));
+    confere(inicio, largura, largura, valor);
     return *this;
 }
 
@@ -28,7 +45,11 @@ Registro& Registro::x(int largura, const QString& valor) {
 }
 
 Registro& Registro::v(int largura, double valor) {
-    m_texto += PreencheDireita(largura, FormataValor(FormataDecimal(2, valor), largura));
+    const qsizetype inicio = m_texto.size();
+    const QString decimal = FormataDecimal(2, valor);
+    m_texto += PreencheDireita(largura, FormataValor(decimal, largura));
+    // Negativo: a primeira posição é o "0" no lugar do sinal.
+    confere(inicio, largura, decimal.startsWith(QChar(u'-')) ? largura - 1 : largura, decimal);
     return *this;
 }
 
@@ -38,7 +59,9 @@ Registro& Registro::d8(const QDate& data) {
 }
 
 Registro& Registro::z(int largura, const QString& valor) {
+    const qsizetype inicio = m_texto.size();
     m_texto += PreencheDireita(largura, ZerosEsquerda(valor, largura));
+    confere(inicio, largura, largura, valor);
     return *this;
 }
 

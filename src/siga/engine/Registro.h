@@ -5,6 +5,16 @@
 //   g.grava(r);                 // número do registro, confere o tamanho declarado, CR LF
 #include <QDate>
 #include <QString>
+#include <QVector>
+
+// Um valor numérico com mais dígitos que o campo: gravado como o leiaute manda (cortado), mas
+// anotado para ir ao log de erros do arquivo.
+struct EstouroCampo {
+    int posicao = 0;   // 1ª posição do campo no registro
+    int largura = 0;
+    QString valor;     // o valor recebido
+    QString gravado;   // o que foi para o registro
+};
 
 class Registro {
 public:
@@ -24,7 +34,11 @@ public:
 
     const QString& texto() const { return m_texto; }
     int tamanho() const { return int(m_texto.size()); }
+    const QVector<EstouroCampo>& estouros() const { return m_estouros; }
 
 private:
+    // Anota o campo que começa em `inicio` quando `digitos` significativos não cabem em `cabem`.
+    void confere(qsizetype inicio, int largura, int cabem, const QString& valor);
     QString m_texto;
+    QVector<EstouroCampo> m_estouros;
 };

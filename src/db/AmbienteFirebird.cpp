@@ -1,0 +1,42 @@
+#include "db/AmbienteFirebird.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Uma pasta do próprio usuário, só dele (0700), que não seja um atalho plantado por outro.
+bool pastaPropria(const QByteArray& caminho)
+{
+    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(caminho.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0077) == 0;
+}
+
+}  // namespace
+
+QString PreparaMotorEmbutido()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return qEnvironmentVariable("FIREBIRD_LOCK");
+    QByteArrayList candidatas;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        candidatas << runtime + "/siga-tcmba-firebird";
+    candidatas << QByteArray("/tmp/siga-tcmba-firebird-") + QByteArray::number(::getuid());
+    for (const QByteArray& pasta : candidatas) {
+        if (pastaPropria(pasta)) {
+            qputenv("FIREBIRD_LOCK", pasta);
+            return QFile::decodeName(pasta);
+        }
+    }
+    return QString();
+}

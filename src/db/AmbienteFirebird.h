@@ -1,0 +1,11 @@
+#pragma once
+// O motor embutido do Firebird guarda as travas de cada banco numa pasta (FIREBIRD_LOCK). A do
+// Debian (/tmp/firebird) pertence ao grupo firebird, e um usuário comum não abria o banco. Antes
+// de o motor iniciar, o programa usa uma pasta de travas própria do usuário. O banco continua
+// aberto com exclusividade por processo, de modo que pastas de travas diferentes nunca dividem
+// um banco: um segundo programa no mesmo banco é recusado com "em uso por outro programa".
+#include <QString>
+
+// Define FIREBIRD_LOCK quando o ambiente não o define. Chamar no começo do main, antes de
+// qualquer conexão. Devolve a pasta em uso (vazio se não foi possível criar nenhuma).
+QString PreparaMotorEmbutido();

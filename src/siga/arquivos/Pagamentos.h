@@ -1,0 +1,11 @@
+#pragma once
+// Pagamentos e retenções do mês (grupo MEN): PAGEMP2.TXT, RETENCAO.TXT, PAGRETENCAO.TXT e
+// PAGEXTRAORC.TXT. O pagamento vai a um só dos três arquivos de pagamento, pela ficha do
+// empenho: orçamentária ou conta 3211 em PAGEMP2, extraorçamentária 3237 em PAGEXTRAORC, as
+// demais extraorçamentárias em PAGRETENCAO.
+class Geracao;
+
+void GeraPagEmp2(Geracao& g);
+void GeraRetencao(Geracao& g);
+void GeraPagRetencao(Geracao& g);
+void GeraPagExtraorc(Geracao& g);

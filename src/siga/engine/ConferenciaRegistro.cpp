@@ -1,0 +1,35 @@
+#include "siga/engine/ConferenciaRegistro.h"
+
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Geracao.h"
+#include "siga/engine/Registro.h"
+
+#include <stdexcept>
+
+void ConfereTamanhoGravado(const Geracao& g, qsizetype bytes, int esperado, const QString& oque) {
+    if (esperado <= 0 || bytes == esperado) return;
+    throw std::logic_error(QStringLiteral("%1 de %2 bytes em %3; o leiaute tem %4")
+                               .arg(oque)
+                               .arg(bytes)
+                               .arg(g.ArquivoAtual)
+                               .arg(esperado)
+                               .toStdString());
+}
+
+void RegistraEstouros(Geracao& g, const Registro& r) {
+    const QString tipo = Maiusculas(g.ArquivoAtual);
+    for (const EstouroCampo& e : r.estouros()) {
+        const QString id = QStringLiteral("REGISTRO %1 POSICAO %2").arg(g.ContadorRegistros).arg(e.posicao);
+        const QString erro = QStringLiteral("O valor %1 não cabe no campo de %2 posições (posição %3 do registro %4) "
+                                            "e foi gravado como %5.")
+                                 .arg(e.valor.trimmed())
+                                 .arg(e.largura)
+                                 .arg(e.posicao)
+                                 .arg(g.ContadorRegistros)
+                                 .arg(e.gravado);
+        const QString solucao = QStringLiteral("Confira o valor no cadastro de origem: o leiaute do TCM aceita no "
+                                               "máximo %1 dígitos neste campo.")
+                                    .arg(e.largura);
+        g.RegistraErro(tipo, id, erro, solucao);
+    }
+}
