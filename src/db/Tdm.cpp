@@ -225,10 +225,8 @@ QSqlDatabase Tdm::conexao()
         } catch (const Erro& e) {
             throw ErroConexao(arquivo, e.texto());
         }
-        // A conexão de teste limita a espera por um servidor e diz por que o banco não abriu; um
-        // arquivo local que existe abre direto (a abertura abaixo também diz o motivo se falhar).
         QString motivo;
-        if ((BancoNoServidor(local) || !QFileInfo::exists(local)) && !AbreEFecha(local, &motivo))
+        if (!AbreEFecha(local, &motivo))
             throw ErroConexao(local, motivo);
     }
     ConfiguraConexao(db, local);

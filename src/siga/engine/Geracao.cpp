@@ -98,7 +98,7 @@ Consulta& Geracao::AbreConsulta(const QString& sql, const ParametrosSql& paramet
                           QChar('\n');
     m_logConsultas += bloco;
     m_obs.consultaRegistrada(bloco);
-    m_cdsAux.abre(m_db, sql, parametros, &m_preparados);
+    m_cdsAux.abre(m_db, sql, parametros);
     return m_cdsAux;
 }
 
@@ -219,7 +219,7 @@ void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parame
 // ---------------------------------------------------------------- consultas auxiliares
 
 Consulta Geracao::consulta(const QString& sql, const ParametrosSql& parametros) {
-    return Consulta(m_db, sql, parametros, &m_preparados);
+    return Consulta(m_db, sql, parametros);
 }
 
 QString Geracao::FonteTCE(const QString& codigo) {
@@ -229,7 +229,7 @@ QString Geracao::FonteTCE(const QString& codigo) {
     if (!codigo.isEmpty()) {
         Consulta q(m_db,
                    QStringLiteral("SELECT  FONCODIGO.FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO.FONCODIGO = :FONCODIGO"),
-                   {{QStringLiteral(":FONCODIGO"), codigo}}, &m_preparados);
+                   {{QStringLiteral(":FONCODIGO"), codigo}});
         if (!q.vazia()) resposta = q.texto(QStringLiteral("FONCODIGOTCE"));
     }
     m_cacheFonte.insert(codigo, resposta);

@@ -186,7 +186,6 @@ private:
     Mensagens& m_msg;
     ObservadorGeracao& m_obs;
     LogErros& m_log;
-    ComandosPreparados m_preparados;  // antes de m_cdsAux, que pode estar com um deles
     Consulta m_cdsAux;
     ArquivoSiga m_arquivo;
     int m_posArquivo = 0;
