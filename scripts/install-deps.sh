@@ -11,7 +11,7 @@ PACOTES=(
   libgtest-dev googletest libbenchmark-dev
   poppler-utils qt6-translations-l10n
   fonts-dejavu-core
-  dpkg-dev file
+  dpkg-dev file time
 )
 
 faltando=()

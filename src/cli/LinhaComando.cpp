@@ -159,12 +159,13 @@ public:
         desenha();
     }
     void progressoArquivo(int posicao, int maximo) override {
-        // Redesenha só quando o percentual muda: arquivos grandes têm milhares de linhas.
+        // Redesenha só quando o percentual muda: arquivos grandes têm milhares de linhas. Sem o
+        // total (a consulta ainda sendo lida), mostra as linhas lidas a cada mil.
         const int antes = m_linhas > 0 ? m_linha * 100 / m_linhas : -1;
         m_linha = posicao;
         m_linhas = maximo;
         const int agora = maximo > 0 ? posicao * 100 / maximo : -1;
-        if (agora != antes) desenha();
+        if (agora != antes || (maximo <= 0 && posicao % 1000 == 0)) desenha();
     }
     void progressoGeral(int posicao, int maximo) override {
         m_posicao = posicao;
@@ -190,6 +191,7 @@ private:
                         QStringLiteral("] ") + QString::number(atual) + QChar('/') + QString::number(m_maximo) +
                         QChar(' ') + (m_descricao.isEmpty() ? m_arquivo : m_descricao);
         if (m_linhas > 0) texto += QStringLiteral(" (%1%)").arg(m_linha * 100 / m_linhas);
+        else if (m_linha > 0) texto += QStringLiteral(" (%1 linhas)").arg(m_linha);
         texto = texto.left(79);
         const int anterior = m_largura;
         m_largura = int(texto.size());

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -151,42 +152,203 @@ void Prepara(QSqlQuery& q, const QString& sql, const ParametrosSql& parametros)
         throw ErroBanco(TextoErroBanco(q.lastError()));
 }
 
-// Subtipos das colunas, lidos do comando já preparado: o conjunto de caracteres dos textos
-// (4 = UTF8, a conversão da conexão) e o tipo dos BLOB (1 = texto). Vazio se não der para ler.
-QVector<short> Subtipos(const QSqlQuery& q, int colunas)
+// Uma coluna do resultado como o próprio comando preparado a descreve.
+struct Coluna {
+    QString nome;
+    int tipo = 0;      // SQL_TEXT, SQL_VARYING ... sem o bit de nulo
+    int tamanho = 0;   // bytes
+    int subtipo = 0;   // conjunto de caracteres dos textos, tipo dos BLOB
+};
+
+// Nomes e tipos das colunas pela descrição do comando (isc_dsql_describe). O QSqlQuery::record()
+// do driver faria uma consulta ao catálogo do banco para cada coluna de tabela.
+QVector<Coluna> Descricao(const QSqlQuery& q)
 {
-    QVector<short> subtipos;
+    QVector<Coluna> colunas;
     const QSqlResult* r = q.result();
-    if (!r || colunas <= 0)
-        return subtipos;
+    if (!r)
+        throw ErroBanco(QStringLiteral("Comando sem resultado no driver"));
     const QVariant h = r->handle();
     if (h.metaType() != QMetaType::fromType<isc_stmt_handle>())
-        return subtipos;
+        throw ErroBanco(QStringLiteral("O driver não é o do Firebird"));
     isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(h.constData());
     if (!stmt)
-        return subtipos;
-    std::unique_ptr<XSQLDA, decltype(&std::free)> da(static_cast<XSQLDA*>(std::malloc(XSQLDA_LENGTH(colunas))), &std::free);
-    if (!da)
-        return subtipos;
-    da->version = SQLDA_VERSION1;
-    da->sqln = short(colunas);
-    da->sqld = 0;
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_describe(status, &stmt, SQL_DIALECT_V6, da.get()) || da->sqld != colunas)
-        return subtipos;
-    subtipos.resize(colunas);
-    for (int i = 0; i < colunas; ++i)
-        subtipos[i] = da->sqlvar[i].sqlsubtype;
-    return subtipos;
+        return colunas;
+    short n = 16;
+    std::unique_ptr<XSQLDA, decltype(&std::free)> da(nullptr, &std::free);
+    for (;;) {
+        da.reset(static_cast<XSQLDA*>(std::malloc(XSQLDA_LENGTH(n))));
+        if (!da)
+            throw std::bad_alloc();
+        da->version = SQLDA_VERSION1;
+        da->sqln = n;
+        da->sqld = 0;
+        ISC_STATUS_ARRAY status;
+        if (isc_dsql_describe(status, &stmt, SQL_DIALECT_V6, da.get()))
+            throw ErroBanco(QStringLiteral("Não foi possível descrever as colunas do comando"));
+        if (da->sqld <= n)
+            break;
+        n = da->sqld;
+    }
+    colunas.resize(da->sqld);
+    for (int i = 0; i < da->sqld; ++i) {
+        const XSQLVAR& v = da->sqlvar[i];
+        colunas[i].nome = QString::fromUtf8(v.aliasname, v.aliasname_length).simplified();
+        colunas[i].tipo = v.sqltype & ~1;
+        colunas[i].tamanho = v.sqllen;
+        colunas[i].subtipo = v.sqlsubtype;
+    }
+    return colunas;
 }
 
+constexpr int LOTE = 256;  // linhas lidas de uma vez; um resultado menor é lido na abertura
+
+RegistroComandos& Registro()
+{
+    static RegistroComandos r;
+    return r;
+}
+qint64 g_linhasLidas = 0;
+
 }  // namespace
+
+struct Consulta::Estado {
+    QSqlDatabase db;
+    QString sql;
+    ParametrosSql parametros;
+    ComandosPreparados* preparados = nullptr;
+    std::shared_ptr<QSqlQuery> q;
+    QStringList campos;
+    QHash<QString, int> indice;
+    QVector<int> tamanhoChar;  // CHAR em UTF8: tamanho declarado, para tirar o enchimento
+    QVector<bool> textoBlob;
+    std::deque<QVector<QVariant>> linhas;
+    qint64 base = 0;  // posição de linhas.front()
+    qint64 pos = 0;
+    bool acabou = true;
+    bool guardaTudo = true;  // coube no primeiro lote: primeiro() não precisa executar de novo
+    QString textoLog;
+
+    void executa();
+    void leLote();
+    void garante(qint64 p)
+    {
+        while (!acabou && base + qint64(linhas.size()) <= p)
+            leLote();
+    }
+    void libera()
+    {
+        if (q) {
+            q->finish();
+            q.reset();
+        }
+        acabou = true;
+    }
+};
+
+std::shared_ptr<QSqlQuery> ComandosPreparados::obtem(QSqlDatabase db, const QString& sql)
+{
+    auto& lista = m_comandos[db.connectionName() + QChar(u'\n') + sql];
+    for (const auto& q : lista)
+        if (q.use_count() == 1)
+            return q;
+    auto q = std::make_shared<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q->prepare(sql))
+        throw ErroBanco(TextoErroBanco(q->lastError()));
+    lista.append(q);
+    return q;
+}
+
+void Consulta::Estado::executa()
+{
+    linhas.clear();
+    base = 0;
+    pos = 0;
+    acabou = true;
+    const ComandoPosicional c = Posicional(sql, parametros);
+    if (preparados) {
+        q = preparados->obtem(db, c.sql);
+    } else {
+        q = std::make_shared<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!q->prepare(c.sql))
+            throw ErroBanco(TextoErroBanco(q->lastError()));
+    }
+    for (int i = 0; i < c.valores.size(); ++i)
+        q->bindValue(i, c.valores[i]);
+    if (!q->exec()) {
+        const QString erro = TextoErroBanco(q->lastError());
+        libera();
+        throw ErroBanco(erro);
+    }
+    acabou = false;
+
+    if (campos.isEmpty()) {
+        const QVector<Coluna> colunas = Descricao(*q);
+        const int n = int(colunas.size());
+        tamanhoChar = QVector<int>(n, -1);
+        textoBlob = QVector<bool>(n, false);
+        for (int i = 0; i < n; ++i) {
+            const Coluna& col = colunas[i];
+            campos.append(col.nome);
+            if (!indice.contains(col.nome.toUpper()))
+                indice.insert(col.nome.toUpper(), i);
+            // Com a conexão em UTF8 o Firebird completa CHAR(n) com brancos até 4n bytes: o texto
+            // volta ao tamanho declarado, mantendo os brancos que são do valor. CHAR sem conversão
+            // (NONE, OCTETS) já vem no tamanho certo.
+            if (col.tipo == SQL_TEXT && (col.subtipo & 0xFF) == CS_UTF8)
+                tamanhoChar[i] = col.tamanho / 4;
+            else if (col.tipo == SQL_BLOB)
+                textoBlob[i] = col.subtipo == isc_blob_text;
+        }
+    }
+}
+
+void Consulta::Estado::leLote()
+{
+    const int n = int(campos.size());
+    for (int k = 0; k < LOTE; ++k) {
+        if (!q->next()) {
+            const QSqlError erro = q->lastError();
+            libera();
+            if (erro.isValid())
+                throw ErroBanco(TextoErroBanco(erro));
+            return;
+        }
+        QVector<QVariant> linha(n);
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q->value(i);
+            if (tamanhoChar[i] >= 0 && v.typeId() == QMetaType::QString) {
+                QString s = v.toString();
+                qsizetype t = s.size();
+                while (t > tamanhoChar[i] && s[t - 1] == u' ')
+                    --t;
+                if (t != s.size()) {
+                    s.truncate(t);
+                    v = s;
+                }
+            } else if (textoBlob[i] && v.typeId() == QMetaType::QByteArray) {
+                v = v.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(v.toByteArray()));
+            }
+            linha[i] = std::move(v);
+        }
+        linhas.push_back(std::move(linha));
+        ++g_linhasLidas;
+    }
+}
 
 QString TextoErroBanco(const QSqlError& e)
 {
     const QString t = e.databaseText().trimmed();
     return t.isEmpty() ? e.text().trimmed() : t;
 }
+
+void DefineRegistroComandos(RegistroComandos registro) { Registro() = std::move(registro); }
+
+qint64 LinhasLidas() { return g_linhasLidas; }
 
 QString SqlComValores(const QString& sql, const ParametrosSql& parametros)
 {
@@ -199,76 +361,107 @@ QString SqlComValores(const QString& sql, const ParametrosSql& parametros)
     });
 }
 
-Consulta::Consulta(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros)
+Consulta::Consulta() : m_e(std::make_unique<Estado>()) {}
+
+Consulta::Consulta(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros, ComandosPreparados* preparados)
+    : Consulta()
 {
-    abre(db, sql, parametros);
+    abre(db, sql, parametros, preparados);
 }
 
-void Consulta::abre(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros)
+Consulta::~Consulta()
 {
-    m_campos.clear();
-    m_indice.clear();
-    m_linhas.clear();
-    m_pos = 0;
-    m_textoLog = SqlComValores(sql, parametros);
-
-    QSqlQuery q(db);
-    Prepara(q, sql, parametros);
-
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    m_campos.reserve(n);
-    // Com a conexão em UTF8 o Firebird completa CHAR(n) com brancos até 4n bytes: o texto
-    // volta ao tamanho declarado, mantendo os brancos que são do valor. CHAR sem conversão
-    // (NONE, OCTETS) já vem no tamanho certo.
-    QVector<int> tamanhoChar(n, -1);
-    QVector<bool> textoBlob(n, false);
-    bool descrever = false;
-    for (int i = 0; i < n; ++i) {
-        const QSqlField f = rec.field(i);
-        const QString nome = f.name();
-        m_campos.append(nome);
-        if (!m_indice.contains(nome.toUpper()))
-            m_indice.insert(nome.toUpper(), i);
-        const int tipo = f.typeID() & ~1;
-        descrever = descrever || tipo == SQL_TEXT || tipo == SQL_BLOB;
-    }
-    if (descrever) {
-        const QVector<short> subtipos = Subtipos(q, n);
-        for (int i = 0; i < n; ++i) {
-            const QSqlField f = rec.field(i);
-            const int tipo = f.typeID() & ~1;
-            const int subtipo = subtipos.isEmpty() ? -1 : subtipos[i];
-            if (tipo == SQL_TEXT && (subtipo < 0 || (subtipo & 0xFF) == CS_UTF8))
-                tamanhoChar[i] = int(f.length() / 4);
-            else if (tipo == SQL_BLOB)
-                textoBlob[i] = subtipo == isc_blob_text;
-        }
-    }
-
-    while (q.next()) {
-        QVector<QVariant> linha(n);
-        for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
-            if (tamanhoChar[i] >= 0 && v.typeId() == QMetaType::QString) {
-                QString s = v.toString();
-                qsizetype k = s.size();
-                while (k > tamanhoChar[i] && s[k - 1] == u' ')
-                    --k;
-                if (k != s.size()) {
-                    s.truncate(k);
-                    v = s;
-                }
-            } else if (textoBlob[i] && v.typeId() == QMetaType::QByteArray) {
-                v = v.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(v.toByteArray()));
-            }
-            linha[i] = std::move(v);
-        }
-        m_linhas.append(std::move(linha));
-    }
-    if (q.lastError().isValid())
-        throw ErroBanco(TextoErroBanco(q.lastError()));
+    if (m_e)
+        m_e->libera();
 }
+
+Consulta::Consulta(Consulta&& outra) noexcept : m_e(std::move(outra.m_e))
+{
+    outra.m_e = std::make_unique<Estado>();
+}
+
+Consulta& Consulta::operator=(Consulta&& outra) noexcept
+{
+    if (this != &outra) {
+        if (m_e)
+            m_e->libera();
+        m_e = std::move(outra.m_e);
+        outra.m_e = std::make_unique<Estado>();
+    }
+    return *this;
+}
+
+void Consulta::abre(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros, ComandosPreparados* preparados)
+{
+    m_e->libera();
+    Estado& e = *m_e;
+    e.campos.clear();
+    e.indice.clear();
+    e.tamanhoChar.clear();
+    e.textoBlob.clear();
+    e.linhas.clear();
+    e.db = db;
+    e.sql = sql;
+    e.parametros = parametros;
+    e.preparados = preparados;
+    e.textoLog = SqlComValores(sql, parametros);
+    if (Registro())
+        Registro()(e.textoLog);
+    e.executa();
+    e.leLote();
+    e.guardaTudo = e.acabou;
+}
+
+bool Consulta::vazia() const
+{
+    if (m_e->base > 0)
+        return false;
+    m_e->garante(0);
+    return m_e->linhas.empty();
+}
+
+bool Consulta::fim() const
+{
+    m_e->garante(m_e->pos);
+    return m_e->pos >= m_e->base + qint64(m_e->linhas.size());
+}
+
+void Consulta::proximo()
+{
+    Estado& e = *m_e;
+    ++e.pos;
+    if (!e.guardaTudo) {
+        while (!e.linhas.empty() && e.base < e.pos) {
+            e.linhas.pop_front();
+            ++e.base;
+        }
+    }
+}
+
+int Consulta::posicao() const { return int(m_e->pos); }
+
+void Consulta::primeiro()
+{
+    Estado& e = *m_e;
+    if (e.base == 0) {
+        e.pos = 0;
+        return;
+    }
+    e.libera();
+    e.executa();
+    e.leLote();
+}
+
+int Consulta::quantidade() const
+{
+    while (!m_e->acabou)
+        m_e->leLote();
+    return int(m_e->base + qint64(m_e->linhas.size()));
+}
+
+QStringList Consulta::campos() const { return m_e->campos; }
+
+const QString& Consulta::textoComValores() const { return m_e->textoLog; }
 
 int Consulta::Executa(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros)
 {
@@ -288,10 +481,11 @@ int Consulta::Executa(QSqlDatabase db, const QString& sql, const ParametrosSql& 
 int Consulta::coluna(const QString& nome) const
 {
     // Os nomes do Firebird já vêm em maiúsculas: a busca direta evita converter o nome.
-    auto it = m_indice.constFind(nome);
-    if (it == m_indice.constEnd())
-        it = m_indice.constFind(nome.toUpper());
-    return it == m_indice.constEnd() ? -1 : *it;
+    const QHash<QString, int>& indice = m_e->indice;
+    auto it = indice.constFind(nome);
+    if (it == indice.constEnd())
+        it = indice.constFind(nome.toUpper());
+    return it == indice.constEnd() ? -1 : *it;
 }
 
 bool Consulta::temCampo(const QString& nome) const
@@ -301,9 +495,10 @@ bool Consulta::temCampo(const QString& nome) const
 
 QVariant Consulta::valor(int coluna) const
 {
-    if (m_pos < 0 || m_pos >= m_linhas.size() || coluna < 0 || coluna >= m_campos.size())
+    const Estado& e = *m_e;
+    if (coluna < 0 || coluna >= e.campos.size() || fim())
         return QVariant();
-    return m_linhas[m_pos][coluna];
+    return e.linhas[size_t(e.pos - e.base)][coluna];
 }
 
 QVariant Consulta::valor(const QString& nome) const

@@ -1,36 +1,61 @@
 #pragma once
-// Consulta com parâmetros ligados, todas as linhas em memória (como o conjunto de dados
-// em cache do sistema): conta as linhas para a barra de progresso e lê colunas pelo nome.
+// Consulta com parâmetros ligados, lida só para a frente: as linhas chegam do banco em lotes
+// pequenos, e a memória não cresce com o tamanho do resultado. Lê colunas pelo nome.
+// Um resultado que cabe num lote é lido inteiro na abertura e o comando é liberado na hora.
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <utility>
 
 class QSqlError;
+class QSqlQuery;
 
 using ParametrosSql = QVector<std::pair<QString, QVariant>>;  // (":NOME", valor)
 
+// Comandos preparados uma vez e reaproveitados (uma geração guarda os seus): o mesmo texto
+// volta a rodar sem nova preparação quando o anterior já terminou de ser lido.
+class ComandosPreparados {
+public:
+    std::shared_ptr<QSqlQuery> obtem(QSqlDatabase db, const QString& sql);
+    void limpa() { m_comandos.clear(); }
+
+private:
+    QHash<QString, QVector<std::shared_ptr<QSqlQuery>>> m_comandos;
+};
+
 class Consulta {
 public:
-    Consulta() = default;
-    // Executa e carrega todas as linhas. Lança ErroBanco com o texto do Firebird.
+    Consulta();
+    // Executa e lê o primeiro lote. Lança ErroBanco com o texto do Firebird.
     // Parâmetros ":NOME" (o mesmo nome pode repetir; sem distinção de maiúsculas): QVariant()
     // é NULL, QString vazia é ''. Textos, nomes entre aspas e comentários não são examinados.
-    Consulta(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {});
-    void abre(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {});
+    Consulta(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {},
+             ComandosPreparados* preparados = nullptr);
+    ~Consulta();
+    Consulta(Consulta&&) noexcept;
+    Consulta& operator=(Consulta&&) noexcept;
+    void abre(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {},
+              ComandosPreparados* preparados = nullptr);
 
     // Executa um comando sem resultado; devolve as linhas afetadas.
     static int Executa(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {});
 
-    int quantidade() const { return int(m_linhas.size()); }
-    bool vazia() const { return m_linhas.isEmpty(); }
-    bool fim() const { return m_pos >= m_linhas.size(); }
-    void primeiro() { m_pos = 0; }
-    void proximo() { ++m_pos; }
-    int posicao() const { return int(m_pos); }
+    // Sem nenhuma linha (não depende da posição).
+    bool vazia() const;
+    bool fim() const;
+    void proximo();
+    int posicao() const;
+    // Volta à primeira linha; depois de avançar além do primeiro lote, executa de novo.
+    void primeiro();
+    // Lê o resto do resultado para contar (a memória cresce com ele): evitar em laços longos.
+    int quantidade() const;
 
     bool temCampo(const QString& nome) const;
     // Índice da coluna (nome sem distinção de maiúsculas), -1 se não existe; valor pelo índice
@@ -45,18 +70,21 @@ public:
     double numero(const QString& nome) const;  // nulo = 0
     qint64 inteiro(const QString& nome) const; // nulo = 0
     QDate data(const QString& nome) const;     // nulo = QDate()
-    QStringList campos() const { return m_campos; }
+    QStringList campos() const;
 
     // O comando com os valores dos parâmetros no lugar, para o log de consultas.
-    const QString& textoComValores() const { return m_textoLog; }
+    const QString& textoComValores() const;
 
 private:
-    QStringList m_campos;
-    QHash<QString, int> m_indice;
-    QVector<QVector<QVariant>> m_linhas;
-    qsizetype m_pos = 0;
-    QString m_textoLog;
+    struct Estado;
+    std::unique_ptr<Estado> m_e;  // const não se propaga: ler o próximo lote não muda o valor lógico
 };
+
+// Para medir: cada comando aberto por uma Consulta (com os valores no lugar) vai a esta função,
+// quando definida; e o total de linhas lidas do banco pelas Consultas do processo.
+using RegistroComandos = std::function<void(const QString& comandoComValores)>;
+void DefineRegistroComandos(RegistroComandos registro);
+qint64 LinhasLidas();
 
 QString SqlComValores(const QString& sql, const ParametrosSql& parametros);
 

@@ -132,6 +132,15 @@ ErroBanco ErroConexao(const QString& local, const QString& motivo)
 
 }  // namespace
 
+bool BancoNoServidor(const QString& local)
+{
+    // "host:caminho", "host/porta:caminho", \\host\caminho, "inet://..."; "C:\..." é uma unidade.
+    if (local.startsWith(QLatin1String("\\\\")) || local.contains(QLatin1String("://")))
+        return true;
+    const qsizetype doisPontos = local.indexOf(u':');
+    return doisPontos > 1;
+}
+
 QString MensagemBaseNaoEncontrada()
 {
     return QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");

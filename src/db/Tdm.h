@@ -27,6 +27,10 @@ inline const char* TITULO_ERRO_BASE = "Erro na Base de Dados";
 // Configura usuário, senha, opções e o local (arquivo = motor embutido; "host:caminho" = servidor).
 void ConfiguraConexao(QSqlDatabase& db, const QString& local);
 
+// Verdadeiro quando o local do banco aponta um servidor ("host:caminho", \\host\...,
+// "inet://..."), falso para um arquivo (inclusive C:\...).
+bool BancoNoServidor(const QString& local);
+
 class Tdm {
 public:
     static Tdm& instancia();

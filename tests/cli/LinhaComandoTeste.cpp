@@ -435,7 +435,12 @@ TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
                 continue;
             }
             ASSERT_TRUE(WIFEXITED(estado));
-            if (entregue) EXPECT_EQ(WEXITSTATUS(estado), 128 + sinal);
+            // Uma geração pequena pode terminar antes de um sinal tardio chegar: então sai com o
+            // código da geração (0 ou 1) e todos os arquivos completos; nos primeiros instantes
+            // (banco abrindo) o código é sempre o do sinal.
+            const int codigo = WEXITSTATUS(estado);
+            const bool terminouAntes = atrasoMs >= 80 && (codigo == 0 || codigo == 1);
+            if (entregue && !terminouAntes) EXPECT_EQ(codigo, 128 + sinal);
             for (const QString& nome : TodosArquivos(pasta.path())) {
                 EXPECT_TRUE(nome.endsWith(".txt")) << nome.toStdString();
                 QFile f(pasta.path() + "/" + nome);

@@ -251,3 +251,24 @@ TEST(Conexao, TransacaoConfirmaEDesfaz)
     db = tdm.conexao();
     EXPECT_EQ(conta(), 1);
 }
+
+// A conexão de teste (com limite de espera) só vale para servidor: um arquivo local abre direto.
+TEST(Conexao, LocalDoBancoNoServidorOuArquivo)
+{
+    const struct {
+        const char* local;
+        bool servidor;
+    } casos[] = {
+        {"/srv/vora/ARQ2013/VORA2013.FDB", false},
+        {"C:\\VORA_8\\ARQ2013\\VORA2013.FDB", false},
+        {"c:/VORA_8/VORA2013.FDB", false},
+        {"VORA2013.FDB", false},
+        {"servidor:C:\\VORA_8\\VORA2013.FDB", true},
+        {"192.168.0.10:/srv/vora/VORA2013.FDB", true},
+        {"servidor/3051:/srv/VORA2013.FDB", true},
+        {"\\\\servidor\\VORA_8\\VORA2013.FDB", true},
+        {"inet://servidor/VORA2013.FDB", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(BancoNoServidor(QString::fromLatin1(c.local)), c.servidor) << c.local;
+}

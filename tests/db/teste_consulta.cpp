@@ -189,3 +189,54 @@ TEST_F(ConsultaTeste, TextoComValoresGuardadoNaConsulta)
     EXPECT_TRUE(c.fim());
     EXPECT_TRUE(c.valor(QStringLiteral("ID")).isNull());
 }
+
+namespace {
+// N linhas numeradas de 1 a N, sem tabela (recursão limitada a 1024 níveis pelo Firebird).
+const char* SQL_NUMEROS = "WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL "
+                          "SELECT I + 1 FROM N WHERE I < :ATE) SELECT I FROM N";
+}  // namespace
+
+// Um resultado maior que um lote é lido aos poucos: todas as linhas, em ordem, uma vez; voltar
+// ao começo depois de avançar executa de novo; contar lê o resto.
+TEST_F(ConsultaTeste, ResultadoGrandeLidoSoParaAFrente)
+{
+    for (const int ate : {1, 255, 256, 257, 1000}) {
+        Consulta c(db(), QString::fromLatin1(SQL_NUMEROS), {{":ATE", ate}});
+        EXPECT_FALSE(c.vazia()) << ate;
+        int esperado = 1;
+        for (; !c.fim(); c.proximo(), ++esperado) {
+            ASSERT_EQ(c.inteiro(QStringLiteral("I")), esperado) << ate;
+            ASSERT_EQ(c.posicao(), esperado - 1);
+        }
+        EXPECT_EQ(esperado - 1, ate);
+        EXPECT_FALSE(c.vazia()) << ate;  // vazia não depende da posição
+        EXPECT_TRUE(c.valor(QStringLiteral("I")).isNull()) << ate;  // depois do fim não há linha
+        c.primeiro();
+        ASSERT_FALSE(c.fim());
+        EXPECT_EQ(c.inteiro(QStringLiteral("I")), 1) << ate;
+        EXPECT_EQ(c.quantidade(), ate);
+        EXPECT_EQ(c.inteiro(QStringLiteral("I")), 1) << ate;  // contar não move a posição
+    }
+}
+
+// O mesmo comando preparado uma vez serve a consultas seguidas com outros valores, e uma segunda
+// consulta do mesmo texto enquanto a primeira ainda está sendo lida ganha um comando próprio.
+TEST_F(ConsultaTeste, ComandosPreparadosReaproveitados)
+{
+    ComandosPreparados preparados;
+    for (const int ate : {3, 600, 2}) {
+        Consulta c(db(), QString::fromLatin1(SQL_NUMEROS), {{":ATE", ate}}, &preparados);
+        EXPECT_EQ(c.quantidade(), ate);
+    }
+    Consulta fora(db(), QString::fromLatin1(SQL_NUMEROS), {{":ATE", 700}}, &preparados);
+    int soma = 0, linhas = 0;
+    for (; !fora.fim(); fora.proximo(), ++linhas) {
+        if (linhas % 300 == 0) {
+            Consulta dentro(db(), QString::fromLatin1(SQL_NUMEROS), {{":ATE", 400}}, &preparados);
+            EXPECT_EQ(dentro.quantidade(), 400);
+        }
+        soma += int(fora.inteiro(QStringLiteral("I")));
+    }
+    EXPECT_EQ(linhas, 700);
+    EXPECT_EQ(soma, 700 * 701 / 2);
+}

@@ -95,8 +95,9 @@ TEST_F(Moldura, ConsultaComLinhasGravaZeroOuMaisRegistrosPorLinha) {
     EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::ComErros);  // houve RegistraErro
     EXPECT_EQ(obs.concluidos[0].registros, 4);
     EXPECT_TRUE(g->ComErros);
-    // Progresso: início e uma posição por linha da consulta.
-    EXPECT_EQ(obs.progresso, (QVector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    // Progresso: início e uma posição por linha da consulta; lida só para a frente, o total
+    // (0 = ainda desconhecido) só vem na última.
+    EXPECT_EQ(obs.progresso, (QVector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 2}}));
 }
 
 TEST_F(Moldura, ConsultaVaziaNaoRodaOPassoAntesDoCabecalhoNemDeixaArquivo) {

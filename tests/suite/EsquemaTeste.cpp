@@ -7,12 +7,11 @@
 
 namespace {
 
-QStringList Nomes(const Consulta& c, const QString& campo)
+QStringList Nomes(Consulta c, const QString& campo)
 {
     QStringList r;
-    Consulta copia = c;
-    for (copia.primeiro(); !copia.fim(); copia.proximo())
-        r << copia.texto(campo).trimmed();
+    for (c.primeiro(); !c.fim(); c.proximo())
+        r << c.texto(campo).trimmed();
     return r;
 }
 
@@ -167,10 +166,9 @@ TEST_F(EsquemaTeste, ConciliaTcListaSaldoDoExtratoEPendenciasDasContasComBanco)
     for (const char* sql : lancamentos)
         executa(QString::fromLatin1(sql));
 
-    const Consulta c(db(), QStringLiteral("SELECT CONTA, REG, GRUPO, CHEQN, CREDI, DEBIT, SALDO "
-                                          "FROM CONCILIA_TC('31.03.2013') ORDER BY GRUPO, REG"));
-    ASSERT_EQ(c.quantidade(), 3);
-    Consulta r = c;
+    Consulta r(db(), QStringLiteral("SELECT CONTA, REG, GRUPO, CHEQN, CREDI, DEBIT, SALDO "
+                                    "FROM CONCILIA_TC('31.03.2013') ORDER BY GRUPO, REG"));
+    ASSERT_EQ(r.quantidade(), 3);
     r.primeiro();
     EXPECT_EQ(r.texto(QStringLiteral("CONTA")), QStringLiteral("123-4"));
     EXPECT_EQ(r.inteiro(QStringLiteral("GRUPO")), 0);

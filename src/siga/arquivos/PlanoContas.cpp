@@ -5,29 +5,53 @@
 
 namespace {
 
+// Uma conta do diário com lançamento no mês MM de qualquer ano (EXTRACT(MONTH ...) = MM), ou num
+// mês anterior a MM de qualquer ano (EXTRACT(MONTH ...) < MM), na forma que usa o índice
+// (BALCO, DATAE): dentro do ano da referência o mês vira uma faixa de datas (DATAE é DATE, sem
+// hora, então "<= último dia" é o mês inteiro); fora dele, e só lá, fica o EXTRACT original.
+// Lançamento com DATAE nulo não entra em nenhuma das duas formas.
+QString LancamentoNoMes(const QString& conta, const QString& MM, const QString& dataInicial, const QString& dataFinal,
+                        const QString& inicioAno, const QString& inicioAnoSeguinte) {
+    const QString l = QStringLiteral("SELECT 1 FROM CONDIA_TCE L WHERE L.BALCO = ") + conta;
+    return QStringLiteral("(EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + dataInicial +
+           QStringLiteral(" AND L.DATAE <= ") + dataFinal + QStringLiteral(") OR EXISTS (") + l +
+           QStringLiteral(" AND L.DATAE < ") + inicioAno + QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM +
+           QStringLiteral(") OR EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
+           QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM + QStringLiteral("))");
+}
+
+QString LancamentoAntesDoMes(const QString& conta, const QString& MM, const QString& dataInicial,
+                             const QString& inicioAno, const QString& inicioAnoSeguinte) {
+    const QString l = QStringLiteral("SELECT 1 FROM CONDIA_TCE L WHERE L.BALCO = ") + conta;
+    return QStringLiteral("(EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + inicioAno +
+           QStringLiteral(" AND L.DATAE < ") + dataInicial + QStringLiteral(") OR EXISTS (") + l +
+           QStringLiteral(" AND L.DATAE < ") + inicioAno + QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM +
+           QStringLiteral(") OR EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
+           QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM + QStringLiteral("))");
+}
+
+} // namespace
+
 // As subcontas bancárias cuja conta contábil tem o primeiro lançamento no mês, ou que foram
 // cadastradas no mês; mais as contas analíticas com o primeiro lançamento no mês.
+// Forma equivalente à do sistema (regra em Execucao.cpp): mesmas colunas, UNION e ORDER BY; os
+// EXISTS sem DISTINCT e com as datas do diário pela faixa do índice (LancamentoNoMes).
 QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal) {
+    const QString ano = dataFinal.mid(7, 4);  // '31.03.2013'
+    const QString inicioAno = QStringLiteral("'01.01.") + ano + QLatin1Char('\'');
+    const QString inicioAnoSeguinte = QStringLiteral("'01.01.") + QString::number(ano.toInt() + 1) + QLatin1Char('\'');
+    const QString novaNoMes = LancamentoNoMes(QStringLiteral("A.BALCO"), MM, dataInicial, dataFinal, inicioAno, inicioAnoSeguinte) +
+                              QStringLiteral(" AND NOT ") +
+                              LancamentoAntesDoMes(QStringLiteral("A.BALCO"), MM, dataInicial, inicioAno, inicioAnoSeguinte);
     return QStringLiteral(
                "SELECT DISTINCT   CASE COALESCE(C.BANCO,'000')     WHEN '000' THEN A.BALCO     ELSE (A.BALCO||'-'||C.CONTA)   END AS BALCO,"
                "   A.CODIGO_TCE,   A.SEQ_TCE,   COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO,   A.D_C,   C.FONCODIGO,"
                "   COALESCE(C.BANCO,'000') AS BANCO,   C.AGENCIA,   C.CONTA FROM   CONPLA_TCE A"
                "   LEFT  JOIN DESCON C ON C.BALCO_TCE = A.BALCO WHERE   (A.BALCO IS NOT NULL) AND (A.TIPO = 'A') ")
         + F
-        + QStringLiteral("  AND (COALESCE(C.BANCO,'000') <> '000') "
-                         "  AND ((EXISTS( "
-                         "    SELECT DISTINCT "
-                         "      L.BALCO "
-                         "    FROM "
-                         "      CONDIA_TCE L "
-                         "    WHERE "
-                         "      EXTRACT(MONTH FROM L.DATAE) = ")
-        + MM
-        + QStringLiteral("      AND L.BALCO = A.BALCO) "
-                         "      AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<")
-        + MM
-        + QStringLiteral(" AND L.BALCO = A.BALCO)) "
-                         "      OR (C.DT_INSERIR >= ")
+        + QStringLiteral("  AND (COALESCE(C.BANCO,'000') <> '000') AND ((")
+        + novaNoMes
+        + QStringLiteral(") OR (C.DT_INSERIR >= ")
         + dataInicial
         + QStringLiteral("      AND C.DT_INSERIR <= ")
         + dataFinal
@@ -39,16 +63,10 @@ QString SqlContaCont(const QString& F, const QString& MM, const QString& dataIni
                          "  FROM CONPLA_TCE A "
                          "  WHERE (A.BALCO IS NOT NULL)  AND (A.TIPO = 'A') ")
         + F
-        + QStringLiteral("    AND EXISTS     (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)=")
-        + MM
-        + QStringLiteral(" AND L.BALCO = A.BALCO) "
-                         "    AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<")
-        + MM
-        + QStringLiteral(" AND L.BALCO = A.BALCO) "
-                         "ORDER BY 1");
+        + QStringLiteral(" AND ")
+        + novaNoMes
+        + QStringLiteral(" ORDER BY 1");
 }
-
-} // namespace
 
 QString TipoConta(const QString& conta) {
     if (conta.startsWith(QLatin1String("1111"))) return QStringLiteral("1");

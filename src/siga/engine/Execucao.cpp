@@ -68,6 +68,33 @@ QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco) {
 
 QString MensagemComErros() { return QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"); }
 
+// Regra das consultas reescritas (vale para todo gerador): roda-se uma forma equivalente à do
+// sistema quando a original faz trabalho à toa, e só se ela devolve exatamente as mesmas linhas
+// (mesmas colunas, mesma ordem quando há ORDER BY) em qualquer banco, não só no de demonstração:
+// EXISTS no lugar de junção + DISTINCT que só testa presença; nada de DISTINCT dentro de
+// EXISTS; FIRST 1 quando só importa se há linha; faixa de datas no lugar de EXTRACT só com o
+// outro ano coberto à parte. Cada reescrita tem um teste que roda as duas formas no banco de
+// demonstração em duas escalas e numa base com os casos de borda e compara as linhas.
+
+// Só importa se há alguma: a primeira ordem compensada no período sem nenhuma linha de rateio.
+// Igual à junção externa com "ID IS NULL" porque ID (só existe em RATEIO_PAGAMENTO) é NOT NULL:
+// ele só é nulo na linha que a junção completou.
+QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim) {
+    return QStringLiteral("SELECT FIRST 1 O.ORDPG FROM ORDPAG O WHERE O.COMP = 'S' AND O.DTPAG >= ") + dataIni +
+           QStringLiteral(" AND O.DTPAG <= ") + dataFim +
+           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO RP WHERE RP.ORDPG = O.ORDPG)");
+}
+
+// As contas analíticas com lançamento, cada uma uma vez, com a sequência do TCM. A junção com
+// DESCON da forma original não tira nem acrescenta conta (é externa, e as colunas dela não são
+// lidas); a junção com o diário só testa presença. O "vazio" da sequência é o do programa
+// (nulo ou só brancos de qualquer tipo), conferido aqui e não no banco.
+QString SqlContaSemRelacionamento() {
+    return QStringLiteral(
+        "SELECT A.BALCO, A.SEQ_TCE FROM CONPLA_TCE A WHERE A.TIPO = 'A' "
+        "AND EXISTS (SELECT 1 FROM CONDIA_TCE E WHERE E.BALCO = A.BALCO)");
+}
+
 Execucao::Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador)
     : m_db(std::move(db)), m_msg(mensagens), m_obs(observador) {}
 
@@ -116,10 +143,7 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
     for (const QString& arquivo : ArquivosTabelasTCE())
         if (!ExisteTabelaTCE(arquivo)) return recusa(CampoFoco::Nenhum, MensagemTabelaAusente(arquivo));
 
-    const Consulta pagamentos(
-        m_db, QStringLiteral("SELECT   ORDPAG.ORDPG FROM   ORDPAG   LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = "
-                             "ORDPAG.ORDPG WHERE   ID IS NULL   AND ORDPAG.COMP = 'S'   AND ORDPAG.DTPAG >= ") +
-                  dataIni + QStringLiteral(" ") + QStringLiteral("  AND ORDPAG.DTPAG <= ") + dataFim);
+    const Consulta pagamentos(m_db, SqlPagamentoSemRateio(dataIni, dataFim));
     if (!pagamentos.vazia()) {
         m_foco = CampoFoco::Nenhum;
         m_msg.simples(QStringLiteral(
@@ -128,11 +152,8 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
         return false;
     }
 
-    Consulta contas(m_db, QStringLiteral("SELECT DISTINCT  A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C,  C.BANCO, "
-                                         "C.AGENCIA, C.CONTA FROM   CONPLA_TCE A  INNER JOIN CONDIA_TCE E ON E.BALCO    "
-                                         " = A.BALCO  LEFT  JOIN DESCON C     ON C.BALCO_TCE = A.BALCO WHERE   A.TIPO = "
-                                         "'A' "));
-    for (contas.primeiro(); !contas.fim(); contas.proximo()) {
+    Consulta contas(m_db, SqlContaSemRelacionamento());
+    for (; !contas.fim(); contas.proximo()) {
         if (contas.texto(QStringLiteral("SEQ_TCE")).trimmed().isEmpty())
             return recusa(CampoFoco::Nenhum,
                           QStringLiteral("Existem Contas não relacionadas!\rCorrija o Relacionamento Acessando o Menu: "

@@ -55,3 +55,7 @@ QString MensagemSucesso(const QString& pasta);
 QString MensagemComErros();
 QString MensagemCancelada();
 QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco);
+
+// As verificações antes da geração, na forma equivalente que roda (uma linha basta para recusar).
+QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim);
+QString SqlContaSemRelacionamento();

@@ -95,21 +95,21 @@ Consulta& Geracao::AbreConsulta(const QString& sql, const ParametrosSql& paramet
     m_logConsultas += bloco;
     m_obs.consultaRegistrada(bloco);
     m_cdsAux.abre(m_db, sql, parametros);
-    m_cdsAux.primeiro();
     return m_cdsAux;
 }
 
 void Geracao::IniciaLeitura() {
     m_posArquivo = 0;
-    m_obs.progressoArquivo(0, m_cdsAux.quantidade());
+    m_obs.progressoArquivo(0, 0);
     m_cdsAux.primeiro();
 }
 
 void Geracao::ProximoRegistro() {
+    // A consulta é lida só para a frente: o total só se sabe na última linha.
     VerificaCancelamento();
     ++m_posArquivo;
-    m_obs.progressoArquivo(m_posArquivo, m_cdsAux.quantidade());
     m_cdsAux.proximo();
+    m_obs.progressoArquivo(m_posArquivo, m_cdsAux.fim() ? m_posArquivo : 0);
 }
 
 void Geracao::GravaCabecalho() {

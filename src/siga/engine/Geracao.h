@@ -102,6 +102,8 @@ public:
     virtual void arquivoIniciado(const LinhaArquivo& linha) {}
     virtual void arquivoConcluido(const LinhaArquivo& linha) {}
     virtual void ultimaLinhaRemovida() {}
+    // maximo 0 com posicao > 0: total ainda desconhecido (a consulta é lida aos poucos); na
+    // última linha vem (n, n).
     virtual void progressoArquivo(int posicao, int maximo) {}
     virtual void progressoGeral(int posicao, int maximo) {}
     // Momento em que a janela processa eventos pendentes (o botão de parar pode ser clicado).

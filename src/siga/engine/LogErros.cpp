@@ -27,10 +27,17 @@ PacoteDados pacoteVazio() {
     return p;
 }
 
+// Chave do índice: o mesmo critério da comparação sem distinção de maiúsculas do Qt.
+QString chave(const QString& tipo, const QString& id) {
+    const QString t = tipo.toCaseFolded();
+    return QString::number(t.size()) + QLatin1Char(':') + t + id.toCaseFolded();
+}
+
 }  // namespace
 
 void LogErros::reinicia() {
     m_entradas.clear();
+    m_chaves.clear();
     m_pendente = false;
     if (m_caminho.isEmpty()) return;
     // O log vazio toma o lugar do anterior de uma vez: se a gravação falha, o anterior fica.
@@ -42,9 +49,10 @@ bool LogErros::registra(int seq, const QString& tipo, const QString& id, const Q
     // Compara o que seria guardado: uma chave mais longa que o campo é cortada do mesmo jeito.
     const QString t = tipo.left(LARGURA_TIPO);
     const QString i = id.left(LARGURA_ID);
-    for (const EntradaLog& e : m_entradas) {
-        if (e.TIPO.compare(t, Qt::CaseInsensitive) == 0 && e.ID.compare(i, Qt::CaseInsensitive) == 0) return false;
-    }
+    // Um mês com muitos problemas de dados registra milhares de entradas: busca pelo índice.
+    const QString k = chave(t, i);
+    if (m_chaves.contains(k)) return false;
+    m_chaves.insert(k);
     EntradaLog nova;
     nova.SEQ = seq;
     nova.STATUS = QStringLiteral("E");
@@ -86,6 +94,7 @@ LogErros LogErros::Carrega(const QString& caminho) {
         e.ID = texto(i, "ID");
         e.ERRO = texto(i, "ERRO");
         e.SOLUCAO = texto(i, "SOLUCAO");
+        log.m_chaves.insert(chave(e.TIPO, e.ID));
         log.m_entradas.push_back(e);
     }
     return log;

@@ -1,5 +1,6 @@
 #pragma once
 // O log de erros da geração (LOG_ERROS.XML na pasta da instalação).
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -38,5 +39,6 @@ public:
 private:
     QString m_caminho;
     QVector<EntradaLog> m_entradas;
+    QSet<QString> m_chaves;  // TIPO e ID já registrados, sem distinção de maiúsculas
     bool m_pendente = false;
 };

@@ -1039,6 +1039,11 @@ void TfrmGeraArquivoTXT::ultimaLinhaRemovida()
 void TfrmGeraArquivoTXT::progressoArquivo(int posicao, int maximo)
 {
     inicioDaGeracao();
+    // Sem o total (consulta lida aos poucos): a barra fica em movimento até o fim do arquivo.
+    if (maximo <= 0 && posicao > 0) {
+        m_pbArquivo->setRange(0, 0);
+        return;
+    }
     m_pbArquivo->setRange(0, qMax(1, maximo));
     m_pbArquivo->setValue(qMin(posicao, qMax(1, maximo)));
 }

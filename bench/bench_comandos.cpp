@@ -1,0 +1,102 @@
+// Os comandos de uma geração, para o piso do benchmark: gera o mês numa instalação já montada,
+// como "siga-tcmba gerar --mes MM --pasta SAIDA" (todos os grupos e arquivos), e grava cada
+// comando que as consultas abriram, com os valores no lugar, num roteiro do isql-fb. Informa as
+// linhas lidas do banco e os bytes gravados. Não mede tempo: quem mede é scripts/bench.sh.
+//
+//   bench_comandos --usar DIR --mes MM --pasta SAIDA --sql ROTEIRO [--arquivos ORGAO.TXT,...]
+#include "config/CaminhoSistema.h"
+#include "db/Consulta.h"
+#include "db/Tdm.h"
+#include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Catalogo.h"
+#include "siga/engine/Execucao.h"
+#include "siga/engine/Mensagens.h"
+#include "siga/engine/Parametros.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Grava os comandos de uma geração num roteiro do isql-fb."));
+    parser.addHelpOption();
+    const QCommandLineOption oUsar(QStringLiteral("usar"), QStringLiteral("Pasta da instalação."), QStringLiteral("DIR"));
+    const QCommandLineOption oMes(QStringLiteral("mes"), QStringLiteral("Mês (01 a 12)."), QStringLiteral("MM"));
+    const QCommandLineOption oPasta(QStringLiteral("pasta"), QStringLiteral("Pasta dos arquivos gerados."),
+                                    QStringLiteral("SAIDA"));
+    const QCommandLineOption oSql(QStringLiteral("sql"), QStringLiteral("Roteiro do isql-fb a gravar."),
+                                  QStringLiteral("ARQUIVO"));
+    const QCommandLineOption oArquivos(QStringLiteral("arquivos"),
+                                       QStringLiteral("Só estes arquivos do catálogo (separados por vírgula)."),
+                                       QStringLiteral("LISTA"));
+    parser.addOptions({oUsar, oMes, oPasta, oSql, oArquivos});
+    parser.process(app);
+    for (const auto& o : {oUsar, oMes, oPasta, oSql})
+        if (!parser.isSet(o)) {
+            std::fprintf(stderr, "bench_comandos: faltam opções (--help).\n");
+            return 2;
+        }
+
+    qputenv("VORA_DIR", QFile::encodeName(QDir(parser.value(oUsar)).absolutePath()));
+    qputenv("SOURCE_DATE_EPOCH", "1365595200");
+    QStringList comandos;
+    DefineRegistroComandos([&](const QString& sql) { comandos << sql; });
+    try {
+        QSqlDatabase db = Tdm::instancia().conexao();
+        ParametrosGeracao p = LeParametros(CaminhoParametrosIni());
+        for (const QString& n : ListaSelecao()) p.selecionados.insert(n);
+        if (parser.isSet(oArquivos)) {
+            p.selecionados.clear();
+            for (const QString& n : parser.value(oArquivos).split(u',', Qt::SkipEmptyParts))
+                p.selecionados.insert(n.trimmed().toUpper());
+        }
+        for (const QString& g : Grupos()) p.grupos.insert(g);
+        const int mes = parser.value(oMes).toInt();
+        if (mes < 1 || mes > 12) throw Erro(QStringLiteral("Mês inválido"));
+        p.mes = MesesReferencia().at(mes - 1);
+        p.pasta = parser.value(oPasta);
+        if (!TextoEmBranco(p.entidade)) {
+            const auto e = LocalizaEntidade(db, p.entidade);
+            if (e) {
+                p.nomeEntidade = e->nome;
+                if (TextoEmBranco(p.unidade) && !TextoEmBranco(e->codaudesp)) p.unidade = e->codaudesp;
+            }
+        }
+        MensagensGravador msg;
+        ObservadorGeracao obs;
+        Execucao exec(db, msg, obs);
+        const qint64 linhas0 = LinhasLidas();
+        const ResultadoExecucao r = exec.executa(p);
+        if (r == ResultadoExecucao::Recusada || r == ResultadoExecucao::Falhou) {
+            std::fprintf(stderr, "bench_comandos: a geração não rodou: %s\n", qPrintable(msg.textos().join(u' ')));
+            return 1;
+        }
+        qint64 bytes = 0;
+        for (const LinhaArquivo& l : exec.geracao().linhas())
+            bytes += QFileInfo(JuntaCaminho(p.pasta, l.arquivo)).size();
+
+        QSaveFile f(parser.value(oSql));
+        if (!f.open(QIODevice::WriteOnly)) throw Erro(QStringLiteral("Não foi possível gravar o roteiro"));
+        QByteArray texto = "SET HEADING OFF;\nSET LIST OFF;\n";
+        for (const QString& c : comandos) texto += c.toUtf8() + ";\n";
+        f.write(texto);
+        if (!f.commit()) throw Erro(QStringLiteral("Não foi possível gravar o roteiro"));
+        std::printf("comandos %lld linhas %lld bytes %lld\n", static_cast<long long>(comandos.size()),
+                    static_cast<long long>(LinhasLidas() - linhas0), static_cast<long long>(bytes));
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        std::fprintf(stderr, "bench_comandos: %s\n", erro ? qPrintable(erro->texto()) : e.what());
+        return 1;
+    }
+    Tdm::instancia().fecha();
+    return 0;
+}
