@@ -225,14 +225,19 @@ QSqlDatabase Tdm::conexao()
         } catch (const Erro& e) {
             throw ErroConexao(arquivo, e.texto());
         }
+        // O teste de conexão existe pelo tempo de espera de um servidor; o arquivo local abre
+        // direto, e só uma falha pede o diagnóstico do motivo.
         QString motivo;
-        if (!AbreEFecha(local, &motivo))
+        if (BancoNoServidor(local) && !AbreEFecha(local, &motivo))
             throw ErroConexao(local, motivo);
     }
     ConfiguraConexao(db, local);
     m_emTransacao = false;
     if (!db.open()) {
-        const QString motivo = db.lastError().text().trimmed();
+        QString motivo;
+        if (m_localFixo.isEmpty() && !BancoNoServidor(local) && !AbreEFecha(local, &motivo))
+            throw ErroConexao(local, motivo);
+        motivo = db.lastError().text().trimmed();
         throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
     }
     return db;
