@@ -1084,6 +1084,8 @@ END^
 -- Saldo a pagar de cada empenho no início do dia DATA: o valor empenhado mais os reforços
 -- (mesmo NEMPG e ficha), menos as anulações (PKEMPA) e os pagamentos (RATEIO_PAGAMENTO do
 -- PKEMP) anteriores à data. Uma linha por empenho (a linha original), só saldos positivos.
+-- O "+ 0" nas datas e na ficha das somas tira esses índices do plano: com eles o otimizador cruzava a
+-- faixa inteira de datas anteriores em cada empenho (minutos numa base grande).
 CREATE PROCEDURE CALCULA_APAGAR (DATA DATE)
 RETURNS (
   FICHA INTEGER,
@@ -1104,13 +1106,13 @@ BEGIN
   DO
   BEGIN
     SELECT COALESCE(SUM(R.VADEM), 0) FROM DESPES R
-      WHERE R.NEMPG = :NEMPG AND R.FICHA = :FICHA AND R.REFORCO = 'S' AND R.VADEM > 0 AND R.DATAE < :DATA
+      WHERE R.NEMPG = :NEMPG AND R.FICHA + 0 = :FICHA AND R.REFORCO = 'S' AND R.VADEM > 0 AND R.DATAE + 0 < :DATA
       INTO :REFORCADO;
     SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
-      WHERE A.PKEMPA = :PKEMP AND A.VADEM < 0 AND A.DATAE < :DATA
+      WHERE A.PKEMPA = :PKEMP AND A.VADEM < 0 AND A.DATAE + 0 < :DATA
       INTO :ANULADO;
     SELECT COALESCE(SUM(P.VALOR), 0) FROM RATEIO_PAGAMENTO P
-      WHERE P.PKEMP = :PKEMP AND P.DTLAN < :DATA
+      WHERE P.PKEMP = :PKEMP AND P.DTLAN + 0 < :DATA
       INTO :PAGO;
     VADEM = :VADEM + :REFORCADO + :ANULADO - :PAGO;
     IF (VADEM > 0) THEN SUSPEND;
