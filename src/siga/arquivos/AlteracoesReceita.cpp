@@ -1,18 +1,16 @@
 #include "siga/arquivos/AlteracoesReceita.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <cmath>
 
 namespace {
 
-// Ano e mês (com dois dígitos) das colunas ANO e MES da consulta.
-QString Periodo(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.texto("MES"), 2); }
-
 // Primeiro caractere do projeto/atividade; "0" é atividade ("3"). N(1) deixa em branco o
 // que não for dígito.
-QString TipoProjetoAtividade(const QString& projativ) {
+QString TipoProjAtivAlteracao(const QString& projativ) {
     const QString limpo = LimpaTexto(projativ);
     if (limpo.isEmpty()) return QString();
     return limpo.at(0) == u'0' ? QStringLiteral("3") : limpo.left(1);
@@ -54,7 +52,7 @@ void GeraAltOrc(Geracao& g) {
             Registro r;                                                     //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                        //  2 unidade gestora
                 .n(4, q.texto("PROJATIV"))                                  //  3 projeto/atividade
-                .n(1, TipoProjetoAtividade(q.texto("PROJATIV")))            //  4 tipo do projeto/atividade
+                .n(1, TipoProjAtivAlteracao(q.texto("PROJATIV")))           //  4 tipo do projeto/atividade
                 .n(1, QStringLiteral("1"))                                  //  5 código fixo
                 .n(2, tipo)                                                 //  6 tipo de alteração
                 .n(16, q.texto("DECRETO"))                                  //  7 número do decreto
@@ -67,7 +65,7 @@ void GeraAltOrc(Geracao& g) {
                 .n(4, q.texto("PROGRAMA"))                                  // 14 programa
                 .d8(q.data("ALT"))                                          // 15 data da alteração
                 .v16(std::fabs(valor))                                      // 16 valor, sem sinal
-                .n(6, Periodo(q))                                           // 17 ano e mês da alteração
+                .n(6, AnoMesConsulta(q))                                    // 17 ano e mês da alteração
                 .d8(q.data("DTLAN"))                                        // 18 data do decreto
                 .x(100, LimpaTexto(RemoveQuebras(q.texto("HISTORICO"))))    // 19 texto do decreto
                 .n(10, SoNumeros(q.texto("LEI")))                           // 20 número da lei
@@ -93,7 +91,7 @@ void GeraRecLanc2(Geracao& g) {
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
             // Mês de referência da geração, o mesmo em todos os registros.
-            const QString referencia = g.AnoReferencia() + g.DataFinal.mid(4, 2);
+            const QString referencia = g.AnoReferencia() + g.MesReferencia();
             const QString codre = SoNumeros(q.texto("CODRE"));
             Registro r;                                                     //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                        //  2 unidade gestora
@@ -131,7 +129,7 @@ void GeraAPrevRec(Geracao& g) {
                 .x(8, SoNumeros(q.texto("COD_TCE")).left(8))                // 4 item de receita do TCM, à esquerda
                 .x(1, valor > 0 ? QStringLiteral("1") : QStringLiteral("2"))  // 5 acréscimo ou redução
                 .v16(valor)                                                 // 6 valor, sem sinal
-                .n(6, Periodo(q));                                          // 7 ano e mês da atualização
+                .n(6, AnoMesConsulta(q));                                   // 7 ano e mês da atualização
             g.grava(r);                                                     // 8 número do registro
         });
 }

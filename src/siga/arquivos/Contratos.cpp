@@ -1,6 +1,7 @@
 #include "siga/arquivos/Contratos.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 #include "siga/engine/Registro.h"
 
@@ -16,11 +17,6 @@ QString TipoContratoTCE(const QString& tipoco) {
     };
     return tabela.value(tipoco, QStringLiteral("17"));
 }
-
-namespace {
-// Ano e mês (EXTRACT) da consulta: 2013 e 3 dão 201303.
-QString Competencia(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.texto("MES"), 2); }
-}  // namespace
 
 void GeraContrato(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.NPROLI, A.CODIGO, A.OBJETO, B.INSMF, B.NOME, A.DTASSI,"
@@ -49,7 +45,7 @@ void GeraContrato(Geracao& g) {
              .x(50, LimpaTexto(q.texto("VEICPUB")))                      // 12 veículo de publicação
              .d8(q.data("DTPUBL"))                                       // 13 data da publicação
              .v16(q.numero("VALCON"))                                    // 14 valor do contrato
-             .n(6, Competencia(q))                                       // 15 competência (início da vigência)
+             .n(6, AnoMesConsulta(q))                                    // 15 competência (início da vigência)
              .brancos(30)                                                // 16
              .d8(q.data("VIGENI"))                                       // 17 início da vigência
              .brancos(16)                                                // 18
@@ -90,7 +86,7 @@ void GeraAdCont(Geracao& g) {
              .x(50, LimpaTexto(q.texto("VEICPUB")))                      // 10 veículo de publicação
              .d8(q.data("DTPUBL"))                                       // 11 data da publicação
              .v16(q.numero("VALOR"))                                     // 12 valor do aditivo
-             .x(6, Competencia(q))                                       // 13 competência (data do aditivo)
+             .x(6, AnoMesConsulta(q))                                    // 13 competência (data do aditivo)
              .d8(lancamento)                                             // 14 data do aditivo
              .x(50, LimpaTexto(q.texto("FLEGAL")))                       // 15 fundamento legal
              .x(1, QStringLiteral("1"));                                 // 16 código fixo

@@ -1,13 +1,9 @@
 #include "siga/arquivos/Convenios.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 #include "siga/engine/Registro.h"
-
-namespace {
-// Ano e mês (EXTRACT) da consulta: 2013 e 3 dão 201303.
-QString Competencia(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.texto("MES"), 2); }
-}  // namespace
 
 void GeraConvenio(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.NUMCONV, A.ESPECIF, A.DATA, A.DTVENC, A.LEGISLACAONUM, A.VALOR,"
@@ -29,7 +25,7 @@ void GeraConvenio(Geracao& g) {
              .d8(q.data("DTPUB"))                                        //  9 publicação
              .v16(q.numero("VALOR"))                                     // 10 valor
              .n(2, QStringLiteral("1"))                                  // 11 código fixo (branco e 1)
-             .n(6, Competencia(q))                                       // 12 competência (assinatura)
+             .n(6, AnoMesConsulta(q))                                    // 12 competência (assinatura)
              .d8(assinatura)                                             // 13 assinatura
              .x(1, QStringLiteral("N"));                                 // 14 código fixo
             g.grava(r);                                                  // 15 número do registro
@@ -55,7 +51,7 @@ void GeraPartConv(Geracao& g) {
              .x(50, LimpaTexto(q.texto("NOME")))                         //  6 nome do partícipe
              .v16(q.numero("VALOR"))                                     //  7 valor
              .brancos(112)                                               //  8
-             .n(6, Competencia(q))                                       //  9 competência (assinatura)
+             .n(6, AnoMesConsulta(q))                                    //  9 competência (assinatura)
              .x(40, LimpaTexto(q.texto("FUNCAO")))                       // 10 papel do partícipe
              .d8(q.data("DATA"))                                         // 11 assinatura
              .d8(q.data("DTVENC"));                                      // 12 vencimento
@@ -93,7 +89,7 @@ void GeraAdConv(Geracao& g) {
              .d8(q.data("DTPUB"))                                        // 13 publicação
              .v16(q.numero("VALOR"))                                     // 14 valor do aditivo
              .x(2, QStringLiteral("1"))                                  // 15 código fixo (1 e branco)
-             .n(6, Competencia(q))                                       // 16 competência (data do aditivo)
+             .n(6, AnoMesConsulta(q))                                    // 16 competência (data do aditivo)
              .d8(lancamento);                                            // 17 data do aditivo
             g.grava(r);                                                  // 18 número do registro
         });

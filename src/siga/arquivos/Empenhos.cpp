@@ -1,6 +1,7 @@
 #include "siga/arquivos/Empenhos.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <QSet>
@@ -13,13 +14,6 @@ QString TipoEmpenho(const QString& tpem) {
 }
 
 namespace {
-
-// Primeiro dígito do projeto/atividade; "0" é atividade ("3"); sem dígito, branco.
-QString TipoProjAtiv(const QString& projativ) {
-    const QString digitos = SoNumeros(projativ);
-    if (digitos.isEmpty()) return QString();
-    return digitos.at(0) == u'0' ? QStringLiteral("3") : digitos.left(1);
-}
 
 // O banco compara textos sem levar em conta os brancos à direita; a busca em memória faz o
 // mesmo para dar o resultado da consulta por código.
@@ -80,7 +74,7 @@ void GeraEmpenho(Geracao& g) {
                 .n(10, nempg)                                                                //  4 número do empenho
                 .x(36, licitacao)                                                            //  5 processo licitatório
                 .n(4, ano)                                                                   //  6 ano do empenho
-                .x(1, TipoProjAtiv(projativ))                                                //  7 tipo do projeto/atividade
+                .x(1, TipoProjetoAtividade(projativ))                                        //  7 tipo do projeto/atividade
                 .n(4, projativ)                                                              //  8 projeto/atividade
                 .n(4, g.FonteTCE(q.texto(QStringLiteral("FONCODIGO"))))                     //  9 fonte do TCM
                 .brancos(14)                                                                 // 10 reservado

@@ -1,12 +1,10 @@
 #include "siga/arquivos/Licitacoes.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 namespace {
-
-// Ano e mês (com dois dígitos) das colunas ANO e MES da consulta.
-QString Periodo(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.texto("MES"), 2); }
 
 const QString TIPO_CONVIDADOS = QStringLiteral("LICITACOES CONVIDADOS");
 const QString ERRO_DOCUMENTO = QStringLiteral("CPF/CNPJ INVALIDO");
@@ -61,7 +59,7 @@ void GeraLicitaca(Geracao& g) {
                 .n(2, CodigoModalidade(q.texto("MODLIC")))                  // 10 modalidade
                 .brancos(18)                                                // 11 reservado
                 .x(16, LimpaTexto(q.texto("NUMPRO")))                       // 12 processo administrativo
-                .n(6, Periodo(q))                                           // 13 ano e mês da licitação
+                .n(6, AnoMesConsulta(q))                                    // 13 ano e mês da licitação
                 .v16(q.numero("VALOR"))                                     // 14 valor estimado
                 .x(1, CodigoCriterio(q.texto("DISCR7")))                    // 15 critério de julgamento
                 .x(1, QStringLiteral("9"))                                  // 16 código fixo
@@ -92,7 +90,7 @@ void GeraConvLic(Geracao& g) {
                 .x(14, SoNumeros(documento))                                // 5 CPF/CNPJ do fornecedor
                 .x(50, LimpaTexto(q.texto("NOME")))                         // 6 nome do fornecedor
                 .d8(q.data("DTPUB"))                                        // 7 data da publicação
-                .n(6, Periodo(q));                                          // 8 ano e mês da licitação
+                .n(6, AnoMesConsulta(q));                                   // 8 ano e mês da licitação
             g.grava(r);                                                     // 9 número do registro
             if (!ValidaCpfCnpj(documento))
                 g.RegistraErro(TIPO_CONVIDADOS, q.texto("CODIF"), ERRO_DOCUMENTO,
@@ -115,7 +113,7 @@ void GeraPubLic(Geracao& g) {
                 .d8(q.data("DTPUB"))                                        // 4 data da publicação
                 .n(6, sequencia)                                            // 5 sequência da publicação
                 .x(50, LimpaTexto(q.texto("NOMPUBL")))                      // 6 veículo da publicação
-                .n(6, Periodo(q));                                          // 7 ano e mês da publicação
+                .n(6, AnoMesConsulta(q));                                   // 7 ano e mês da publicação
             g.grava(r);                                                     // 8 número do registro
         });
 }
@@ -135,7 +133,7 @@ void GeraItemLic(Geracao& g) {
                 .x(60, LimpaTexto(q.texto("DISC1")))                        //  5 descrição do item
                 .d8(q.data("DTHOM"))                                        //  6 homologação
                 .v16(q.numero("QUAN1"))                                     //  7 quantidade, duas decimais
-                .n(6, Periodo(q))                                           //  8 ano e mês da homologação
+                .n(6, AnoMesConsulta(q))                                    //  8 ano e mês da homologação
                 .x(3, LimpaTexto(q.texto("UNID1")));                        //  9 unidade
             g.grava(r);                                                     // 10 número do registro
         });
@@ -160,7 +158,7 @@ void GeraPartLic(Geracao& g) {
                 .n(1, q.texto("PARTC"))                                     //  6 tipo de participação, sempre "3"
                 .x(50, LimpaTexto(q.texto("NOME")))                         //  7 nome como gravado no processo
                 .brancos(14)                                                //  8 reservado
-                .n(6, Periodo(q))                                           //  9 ano e mês da licitação
+                .n(6, AnoMesConsulta(q))                                    //  9 ano e mês da licitação
                 .x(1, q.texto("STATUS") == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N"));  // 10 situação
             g.grava(r);                                                     // 11 número do registro
             // Fornecedor já registrado por CONVLIC não entra de novo no log, mas este arquivo
@@ -189,7 +187,7 @@ void GeraCotacao(Geracao& g) {
                 .n(6, q.texto("ITEM"))                                      //  5 número do item
                 .brancos(32)                                                //  6 reservado
                 .x(1, SituacaoCotacao(q.numero("SUBEM"), preco))            //  7 situação da cotação
-                .n(6, Periodo(q))                                           //  8 ano e mês da licitação
+                .n(6, AnoMesConsulta(q))                                    //  8 ano e mês da licitação
                 .v16(preco);                                                //  9 preço unitário cotado
             g.grava(r);                                                     // 10 número do registro
         });

@@ -1,6 +1,7 @@
 #include "siga/arquivos/MovimentoContabil.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <cmath>
@@ -30,13 +31,6 @@ QString DataItemConciliacao(const QDate& data, int mes, int ano) {
 }
 
 namespace {
-
-// Contém ao menos um dígito (cheque ou documento numerado).
-bool TemDigito(const QString& texto) {
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9') return true;
-    return false;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "siga/arquivos/Obras.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 #include "siga/engine/Registro.h"
 
@@ -30,8 +31,6 @@ QString UnidadeObra(const QString& unidade) {
 }
 
 namespace {
-// Ano e mês (EXTRACT) da consulta: 2013 e 3 dão 201303.
-QString Competencia(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.texto("MES"), 2); }
 
 QString FiltroObrasDoMes(const Geracao& g, const QString& coluna) {
     return QStringLiteral(" WHERE   (Z.CODAUDESP = :UG) AND   (") + coluna + QStringLiteral(" >= ") + g.DataInicial +
@@ -103,7 +102,7 @@ void GeraObraFis(Geracao& g) {
              .x(10, LimpaTexto(q.texto("NUMERO")))                       //  3 número da obra
              .brancos(16)                                                //  4
              .x(10, LimpaTexto(q.texto("NUMFISCAL")))                    //  5 código do fiscal
-             .n(6, Competencia(q))                                       //  6 competência (data da obra)
+             .n(6, AnoMesConsulta(q))                                    //  6 competência (data da obra)
              .d8(q.data("DTINI"))                                        //  7 início da fiscalização
              .d8(q.data("DTFIM"));                                       //  8 fim da fiscalização
             g.grava(r);                                                  //  9 número do registro
@@ -123,7 +122,7 @@ void GeraObraMed(Geracao& g) {
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
              .x(10, LimpaTexto(q.texto("NUMERO")))                       //  3 número da obra
              .x(10, LimpaTexto(q.texto("NUMMED")))                       //  4 número da medição
-             .n(6, Competencia(q))                                       //  5 competência (data da obra)
+             .n(6, AnoMesConsulta(q))                                    //  5 competência (data da obra)
              .d8(q.data("DTINI"))                                        //  6 início do período medido
              .d8(q.data("DTFIM"))                                        //  7 fim do período medido
              .d8(q.data("DTMED"))                                        //  8 data da medição
@@ -150,7 +149,7 @@ void GeraObraContrato(Geracao& g) {
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
              .x(10, LimpaTexto(q.texto("NUMERO")))                       //  3 número da obra
              .x(16, LimpaTexto(q.texto("CODIGO")))                       //  4 número do contrato
-             .n(6, Competencia(q));                                      //  5 competência (data da obra)
+             .n(6, AnoMesConsulta(q));                                   //  5 competência (data da obra)
             g.grava(r);                                                  //  6 número do registro
         });
 }

@@ -1,17 +1,12 @@
 #include "siga/arquivos/Pagamentos.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <cmath>
 
 namespace {
-
-bool TemDigito(const QString& texto) {
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9') return true;
-    return false;
-}
 
 // Conta pagadora: a conta contábil da conta corrente, mais "-" e o número quando há banco.
 const QString CONTA_PAGADORA = QStringLiteral("CASE COALESCE(E.BANCO,'000')     WHEN '000' THEN E.BALCO_TCE"

@@ -1,6 +1,7 @@
 #include "siga/arquivos/PrevisaoDotacao.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <cmath>
@@ -54,12 +55,6 @@ QString SqlDotacaoMes(const QString& dataInicial, const QString& dataFinal) {
                          "ORDER BY 1");
 }
 
-// Primeiro dígito do projeto/atividade; "0" é atividade ("3"); sem dígito, branco.
-QString TipoProjetoAtividade(const QString& projativ) {
-    const QString digitos = SoNumeros(projativ);
-    if (digitos.isEmpty()) return QString();
-    return digitos.at(0) == u'0' ? QStringLiteral("3") : digitos.left(1);
-}
 
 void GravaDotacao(Geracao& g, const Consulta& q) {
     Registro r;                                                 //  1 tipo "1"

@@ -40,9 +40,6 @@ namespace {
 // yyyymm de uma data; vazio (campo em branco) sem data.
 QString AnoMes(const QDate& d) { return DataNula(d) ? QString() : d.toString(QStringLiteral("yyyyMM")); }
 
-// Ano e mês de referência, tirados de DataFinal ('31.03.2013' dá 201303).
-QString CompetenciaReferencia(const Geracao& g) { return g.DataFinal.mid(7, 4) + g.DataFinal.mid(4, 2); }
-
 // Número de lançamento, transferência ou cheque maior que o campo: os últimos dígitos
 // distinguem números seguidos (os primeiros juntariam cheques diferentes num só); o corte vai
 // para o log, para o contador conferir (uma entrada por número: o log não repete tipo e chave).
@@ -120,7 +117,7 @@ void GeraCombustivel(Geracao& g) {
              .n(2, CodigoCombustivelConsumo(q.texto("COMBUSTIVEL")))     //  4 combustível
              .v(7, ArredondaCentesimos(q.numero("CONSUMO")))             //  5 consumo
              .v16(q.numero("VALOR"))                                     //  6 valor
-             .n(6, CompetenciaReferencia(g));                            //  7 competência
+             .n(6, g.AnoReferencia() + g.MesReferencia());               //  7 competência
             g.grava(r);                                                  //  8 número do registro
         });
 }
@@ -140,7 +137,7 @@ void GeraRestoPagar(Geracao& g) {
             const double valor = q.numero("VALOR");
             Registro r;                                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
-             .n(6, CompetenciaReferencia(g))                             //  3 competência
+             .n(6, g.AnoReferencia() + g.MesReferencia())                //  3 competência
              .n(2, QStringLiteral("1"))                                  //  4 código fixo (branco e 1)
              .n(4, g.FonteTCE(q.texto("FONCODIGO")))                     //  5 fonte do TCM
              .x(2, QStringLiteral("00"))                                 //  6 função (fixo)

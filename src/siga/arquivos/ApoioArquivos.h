@@ -1,0 +1,23 @@
+#pragma once
+// Regras de campo que vários arquivos do mês repetem igual.
+#include "db/Consulta.h"
+#include "funcoes/Funcoes.h"
+
+#include <QString>
+
+// Competência "aaaamm" das colunas ANO e MES (EXTRACT) da consulta.
+inline QString AnoMesConsulta(const Consulta& q) { return q.texto("ANO") + ZerosEsquerda(q.texto("MES"), 2); }
+
+// Primeiro dígito do projeto/atividade; "0" é atividade ("3"); sem dígito, branco.
+inline QString TipoProjetoAtividade(const QString& projativ) {
+    const QString digitos = SoNumeros(projativ);
+    if (digitos.isEmpty()) return QString();
+    return digitos.at(0) == u'0' ? QStringLiteral("3") : digitos.left(1);
+}
+
+// Contém ao menos um dígito (cheque ou documento numerado).
+inline bool TemDigito(const QString& texto) {
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9') return true;
+    return false;
+}
