@@ -134,7 +134,7 @@ TEST(Capturas, TodasAsJanelas)
     ASSERT_NE(janela, nullptr);
     Grava(&principal, QStringLiteral("02-geracao-campos"));
 
-    janela->btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(*janela));
     QTextStream(stdout) << "mensagens da geração: " << msg.textos().join(QStringLiteral(" | ")) << "\n";
     EXPECT_EQ(janela->ultimoResultado(), ResultadoExecucao::ComErros);
     if (janela->abaVisivel(janela->abaLog())) {

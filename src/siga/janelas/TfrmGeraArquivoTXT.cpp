@@ -75,15 +75,22 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Mensagens& mensagens, QWidget* pai) : QWi
     setObjectName(QStringLiteral("TfrmGeraArquivoTXT"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    QSqlDatabase db;
     try {
-        db = Tdm::instancia().conexao();
-        m_exercicio = LeExercicio(db);
+        m_exercicio = LeExercicio(Tdm::instancia().conexao());
     } catch (const Erro& e) {
         m_msg.erro(ATENCAO, e.texto());
     }
-    m_execucao = std::make_unique<Execucao>(db, m_msg, *this);
-    m_execucao->defineExercicio(m_exercicio);
+    m_geracao = std::make_unique<GeracaoEmSegundoPlano>(m_msg);
+    GeracaoEmSegundoPlano* g = m_geracao.get();
+    connect(g, &GeracaoEmSegundoPlano::execucaoIniciada, this, &TfrmGeraArquivoTXT::execucaoIniciada);
+    connect(g, &GeracaoEmSegundoPlano::rotuloStatus, this, &TfrmGeraArquivoTXT::rotuloStatus);
+    connect(g, &GeracaoEmSegundoPlano::arquivoIniciado, this, &TfrmGeraArquivoTXT::arquivoIniciado);
+    connect(g, &GeracaoEmSegundoPlano::arquivoConcluido, this, &TfrmGeraArquivoTXT::arquivoConcluido);
+    connect(g, &GeracaoEmSegundoPlano::ultimaLinhaRemovida, this, &TfrmGeraArquivoTXT::ultimaLinhaRemovida);
+    connect(g, &GeracaoEmSegundoPlano::progressoArquivo, this, &TfrmGeraArquivoTXT::progressoArquivo);
+    connect(g, &GeracaoEmSegundoPlano::progressoGeral, this, &TfrmGeraArquivoTXT::progressoGeral);
+    connect(g, &GeracaoEmSegundoPlano::consultaRegistrada, this, &TfrmGeraArquivoTXT::consultaRegistrada);
+    connect(g, &GeracaoEmSegundoPlano::terminou, this, &TfrmGeraArquivoTXT::aoTerminarGeracao);
 
     montaTela();
 
@@ -96,7 +103,12 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Mensagens& mensagens, QWidget* pai) : QWi
     ChkMarcarDesmarcarClick();
 }
 
-TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
+{
+    // Antes dos controles: uma geração ainda rodando é cancelada e esperada aqui, sem anúncios
+    // para uma janela que já está sendo desfeita.
+    m_geracao.reset();
+}
 
 // ---------------------------------------------------------------------------------------
 // Montagem da tela
@@ -312,6 +324,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
 
     lg->setSpacing(2);
     auto* areaCampos = new QWidget(aba);
+    m_areaCampos = areaCampos;
     auto* topo = new QHBoxLayout(areaCampos);
     topo->setContentsMargins(0, 0, 0, 0);
     topo->addWidget(campos, 3);
@@ -655,6 +668,8 @@ void TfrmGeraArquivoTXT::EdEmpresaExit()
 
 void TfrmGeraArquivoTXT::BtnPesquisaClick()
 {
+    if (m_controle.emExecucao())
+        return;
     const bool protegido = m_saindoEntidade;
     m_saindoEntidade = true;
     TFrmPesquisaEmpresa pesquisa(m_msg, this);
@@ -669,6 +684,8 @@ void TfrmGeraArquivoTXT::BtnPesquisaClick()
 
 void TfrmGeraArquivoTXT::BtnPastaClick()
 {
+    if (m_controle.emExecucao())
+        return;
     const QString atual = m_edPasta->text().trimmed();
     const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Salvar Arquivos em"), atual);
     if (pasta.isEmpty())
@@ -773,7 +790,7 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject* o, QEvent* e)
 
 QString TfrmGeraArquivoTXT::pastaDestino() const
 {
-    return m_execucao->temGeracao() ? m_execucao->geracao().PastaDestino : QString();
+    return m_fim.pastaDestino;
 }
 
 void TfrmGeraArquivoTXT::BtnGeraArqClick()
@@ -789,14 +806,62 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick()
             // a geração mostra o erro e recusa
         }
     }
+    QString local;
+    try {
+        local = Tdm::instancia().localConexao();
+    } catch (const Erro& e) {
+        m_msg.erro(ATENCAO, e.texto());
+        return;
+    }
     m_controle.inicia();
+    aplicaEstado();
     emit geracaoComecou();
-    const ResultadoExecucao r = m_execucao->executa(p);
+    m_geracao->inicia(p, local, m_exercicio);
+}
+
+void TfrmGeraArquivoTXT::aoTerminarGeracao(ResultadoExecucao r)
+{
+    m_fim = m_geracao->fim();
     m_controle.termina(r);
+    aplicaEstado();
+    if (!m_controle.iniciada()) {
+        // Recusada nas verificações: a janela volta a ser a de antes do clique.
+        m_btnParar->setText(QStringLiteral("Fechar"));
+        m_btnGerar->setEnabled(true);
+    }
     fimDaGeracao(r);
     emit geracaoAcabou();
     if (m_controle.fecharAoTerminar())
         QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXT::fechaJanela, Qt::QueuedConnection);
+}
+
+void TfrmGeraArquivoTXT::aplicaEstado()
+{
+    // Durante a geração nada abre outra janela ou um processo por cima dela, nem muda os
+    // campos (a geração já leu os seus); a lista rola e o botão de parar responde.
+    const bool executando = m_controle.emExecucao();
+    m_cboMes->setEnabled(!executando);
+    m_areaCampos->setEnabled(!executando);
+    m_lstSelecao->setEnabled(!executando);
+    m_chkMarcarDesmarcar->setEnabled(!executando);
+    m_btnSequencia->setEnabled(!executando);
+    if (executando)
+        m_btnGerar->setEnabled(false);
+    switch (m_controle.estado()) {
+    case EstadoGeracao::Executando:
+        m_btnParar->setText(QStringLiteral("Cancelar"));
+        m_btnParar->setEnabled(true);
+        break;
+    case EstadoGeracao::Cancelando:
+        // Até a geração desfazer o arquivo do meio e anunciar o fim.
+        m_btnParar->setText(QStringLiteral("Cancelando..."));
+        m_btnParar->setEnabled(false);
+        break;
+    case EstadoGeracao::Ocioso:
+    case EstadoGeracao::Terminada:
+        m_btnParar->setEnabled(true);
+        break;
+    }
 }
 
 void TfrmGeraArquivoTXT::execucaoIniciada()
@@ -809,7 +874,7 @@ void TfrmGeraArquivoTXT::inicioDaGeracao()
     if (!m_controle.anunciaInicio())
         return;
     m_memSql->clear();
-    m_btnParar->setText(QStringLiteral("Cancelar"));
+    aplicaEstado();
     m_pbArquivo->setRange(0, 1);
     m_pbArquivo->setValue(0);
     m_pbGeral->setValue(0);
@@ -820,20 +885,19 @@ void TfrmGeraArquivoTXT::inicioDaGeracao()
     m_btnImprimir->setVisible(false);
     m_lvArquivos->clear();
     m_grdErros->setRowCount(0);
-    repaint();
 }
 
 void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
 {
     switch (r) {
     case ResultadoExecucao::Recusada:
-        focaCampo(m_execucao->foco());
+        focaCampo(m_fim.foco);
         if (!m_controle.iniciada())
             return;
         break;
     case ResultadoExecucao::Falhou:
         if (!m_controle.iniciada()) {
-            focaCampo(m_execucao->foco());
+            focaCampo(m_fim.foco);
             return;
         }
         // A geração parou no meio: os arquivos já gravados ficam no disco, "Cancelar" continua
@@ -850,6 +914,8 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
         break;
     case ResultadoExecucao::Cancelada:
         // As barras ficam onde a geração parou (não "97 de 97"); o log mostra o que houve até ali.
+        if (m_pbArquivo->maximum() == 0)
+            m_pbArquivo->setRange(0, 1);  // parada no meio de uma consulta sem total
         preencheLog();
         mostraAba(m_abaLog, m_grdErros->rowCount() > 0);
         m_btnImprimir->setEnabled(m_grdErros->rowCount() > 0);
@@ -888,7 +954,7 @@ void TfrmGeraArquivoTXT::mostraDetalheErro(int linha)
 
 void TfrmGeraArquivoTXT::preencheLog()
 {
-    const QVector<EntradaLog>& entradas = m_execucao->log().entradas();
+    const QVector<EntradaLog>& entradas = m_fim.erros;
     m_grdErros->setRowCount(int(entradas.size()));
     for (int i = 0; i < entradas.size(); ++i) {
         const EntradaLog& e = entradas[i];
@@ -934,7 +1000,8 @@ void TfrmGeraArquivoTXT::BitPararClick()
 {
     if (m_controle.pedeCancelamento()) {
         // "Gerar Arquivos" volta só quando a geração terminar de desfazer o arquivo atual.
-        m_execucao->cancela();
+        m_geracao->cancela();
+        aplicaEstado();
         return;
     }
     if (m_controle.falhaPendente()) {
@@ -959,17 +1026,13 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e)
 {
     if (m_controle.pedeCancelamento(true)) {
         // Fechar no meio da geração: cancela e fecha quando ela terminar.
-        m_execucao->cancela();
+        m_geracao->cancela();
+        aplicaEstado();
         e->ignore();
         return;
     }
     try {
         GravaParametros();
-    } catch (const Erro& erro) {
-        m_msg.erro(ATENCAO, erro.texto());
-    }
-    try {
-        m_execucao->log().salvaSePendente();
     } catch (const Erro& erro) {
         m_msg.erro(ATENCAO, erro.texto());
     }
@@ -1002,7 +1065,6 @@ void TfrmGeraArquivoTXT::arquivoIniciado(const LinhaArquivo& linha)
     item->setIcon(ColArquivo, IconeStatusArquivo(IconeArquivo::SendoPreenchido));
     item->setData(ColArquivo, PAPEL_STATUS, int(StatusArquivo::SendoPreenchido));
     m_lvArquivos->scrollToItem(item);
-    m_lvArquivos->repaint();
 }
 
 void TfrmGeraArquivoTXT::arquivoConcluido(const LinhaArquivo& linha)
@@ -1055,11 +1117,6 @@ void TfrmGeraArquivoTXT::progressoGeral(int posicao, int maximo)
     m_pbGeral->setValue(qMin(posicao, qMax(1, maximo)));
 }
 
-void TfrmGeraArquivoTXT::processaEventos()
-{
-    QApplication::processEvents();
-}
-
 void TfrmGeraArquivoTXT::consultaRegistrada(const QString& bloco)
 {
     m_memSql->appendPlainText(bloco);
@@ -1070,6 +1127,9 @@ void TfrmGeraArquivoTXT::consultaRegistrada(const QString& bloco)
 
 void TfrmGeraArquivoTXT::LvArquivosDblClick(QTreeWidgetItem* item)
 {
+    // Nada de abrir um arquivo que a geração ainda pode estar gravando.
+    if (m_controle.emExecucao())
+        return;
     // Erros aqui são ignorados em silêncio.
     try {
         if (!item || item->data(ColArquivo, PAPEL_STATUS).toInt() == int(StatusArquivo::SemInformacao))
@@ -1092,6 +1152,8 @@ void TfrmGeraArquivoTXT::LvArquivosDblClick(QTreeWidgetItem* item)
 
 void TfrmGeraArquivoTXT::BtnSequenciaClick()
 {
+    if (m_controle.emExecucao())
+        return;
     QString texto;
     try {
         texto = TextoSequenciaImportacao(pastaDestino());
@@ -1120,7 +1182,7 @@ void TfrmGeraArquivoTXT::BtnImprimirClick()
         }
         if (cliente.exercicio.isEmpty())
             cliente.exercicio = m_exercicio;
-        r = RelatorioErros(m_execucao->log().entradas(), cliente);
+        r = RelatorioErros(m_fim.erros, cliente);
     }
     MostraPreviaRelatorio(r, this, m_msg);
 }
