@@ -47,6 +47,8 @@ public:
     void usaOrdem(const QVector<EntradaCatalogo>* ordem) { m_geracao->usaOrdem(ordem); }
     // A pasta da última geração (vazia antes da primeira).
     QString pastaDestino() const;
+    // O log de erros da última geração.
+    const QVector<EntradaLog>& errosDaGeracao() const { return m_fim.erros; }
 
     // Os controles (para os testes e as capturas de tela).
     PainelTitulo* faixaTitulo() const { return m_titulo; }
@@ -158,6 +160,7 @@ private:
 
     PainelTitulo* m_titulo = nullptr;
     QWidget* m_areaCampos = nullptr;
+    QWidget* m_legenda = nullptr;
     QComboBox* m_cboMes = nullptr;
     QLineEdit* m_edResponsavel = nullptr;
     QLineEdit* m_edCpf = nullptr;
