@@ -3,7 +3,10 @@
 // comando que as consultas abriram, com os valores no lugar, num roteiro do isql-fb. Informa as
 // linhas lidas do banco e os bytes gravados. Não mede tempo: quem mede é scripts/bench.sh.
 //
-//   bench_comandos --usar DIR --mes MM --pasta SAIDA --sql ROTEIRO [--arquivos ORGAO.TXT,...]
+//   bench_comandos --usar DIR --mes MM --pasta SAIDA --sql ROTEIRO [--arquivos ORGAO.TXT,...] [--tempos]
+//
+// --tempos lista em stderr o tempo de cada arquivo (do início à conclusão) e o das verificações
+// prévias, os maiores primeiro: mostra onde a geração gasta.
 #include "config/CaminhoSistema.h"
 #include "db/Consulta.h"
 #include "db/Tdm.h"
@@ -21,7 +24,40 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+// Tempo de cada arquivo, medido pelos eventos da geração.
+class ObservadorTempos : public ObservadorGeracao {
+public:
+    ObservadorTempos() { m_relogio.start(); }
+    void execucaoIniciada() override { anota(QStringLiteral("(verificações prévias)")); }
+    void arquivoIniciado(const LinhaArquivo&) override { m_inicio = m_relogio.nsecsElapsed(); }
+    void arquivoConcluido(const LinhaArquivo& l) override {
+        m_tempos.emplace_back((m_relogio.nsecsElapsed() - m_inicio) / 1e9, l.arquivo);
+        m_inicio = m_relogio.nsecsElapsed();
+    }
+    void imprime() {
+        std::sort(m_tempos.begin(), m_tempos.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::fprintf(stderr, "total %.3f s\n", m_relogio.nsecsElapsed() / 1e9);
+        for (const auto& [s, nome] : m_tempos) std::fprintf(stderr, "%8.3f  %s\n", s, qPrintable(nome));
+    }
+
+private:
+    void anota(const QString& nome) {
+        m_tempos.emplace_back((m_relogio.nsecsElapsed() - m_inicio) / 1e9, nome);
+        m_inicio = m_relogio.nsecsElapsed();
+    }
+    QElapsedTimer m_relogio;
+    qint64 m_inicio = 0;
+    std::vector<std::pair<double, QString>> m_tempos;
+};
+}  // namespace
 
 
 int main(int argc, char** argv) {
@@ -38,7 +74,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption oArquivos(QStringLiteral("arquivos"),
                                        QStringLiteral("Só estes arquivos do catálogo (separados por vírgula)."),
                                        QStringLiteral("LISTA"));
-    parser.addOptions({oUsar, oMes, oPasta, oSql, oArquivos});
+    const QCommandLineOption oTempos(QStringLiteral("tempos"), QStringLiteral("Lista o tempo de cada arquivo em stderr."));
+    parser.addOptions({oUsar, oMes, oPasta, oSql, oArquivos, oTempos});
     parser.process(app);
     for (const auto& o : {oUsar, oMes, oPasta, oSql})
         if (!parser.isSet(o)) {
@@ -72,7 +109,7 @@ int main(int argc, char** argv) {
             }
         }
         MensagensGravador msg;
-        ObservadorGeracao obs;
+        ObservadorTempos obs;
         Execucao exec(db, msg, obs);
         const qint64 linhas0 = LinhasLidas();
         const ResultadoExecucao r = exec.executa(p);
@@ -80,6 +117,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_comandos: a geração não rodou: %s\n", qPrintable(msg.textos().join(u' ')));
             return 1;
         }
+        if (parser.isSet(oTempos)) obs.imprime();
         qint64 bytes = 0;
         for (const LinhaArquivo& l : exec.geracao().linhas())
             bytes += QFileInfo(JuntaCaminho(p.pasta, l.arquivo)).size();
