@@ -297,8 +297,8 @@ void TFrmPrincipalROZUR::BtnGerarArquivosClick()
 
 void TFrmPrincipalROZUR::geracaoEmAndamento(bool sim)
 {
-    // Durante a geração a janela processa eventos entre os arquivos: nada do menu ou da barra
-    // lateral pode abrir outra janela ou trocar a janela de geração no meio dela.
+    // A geração roda noutra thread e a janela continua viva: nada do menu ou da barra lateral
+    // pode abrir outra janela ou trocar a janela de geração no meio dela.
     menuBar()->setEnabled(!sim);
     m_lateral->setEnabled(!sim);
 }

@@ -12,6 +12,7 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -208,7 +209,8 @@ RegistroComandos& Registro()
     static RegistroComandos r;
     return r;
 }
-qint64 g_linhasLidas = 0;
+// Também contada pela thread da geração da janela.
+std::atomic<qint64> g_linhasLidas{0};
 
 }  // namespace
 

@@ -283,6 +283,41 @@ void Tdm::encerra()
     fb_shutdown(10000, fb_shutrsn_app_stopped);
 }
 
+QString Tdm::localConexao() const
+{
+    return m_localFixo.isEmpty() ? LocalBanco() : m_localFixo;
+}
+
+QSqlDatabase AbreConexaoNomeada(const QString& nome, const QString& local)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), nome);
+    if (!db.isValid())
+        throw ErroBanco(QStringLiteral("Driver do Firebird (QIBASE) não disponível."));
+    // Um servidor que não responde recusa em segundos, não nos 180 s padrão do Firebird.
+    QString motivo;
+    if (BancoNoServidor(local) && !AbreEFecha(local, &motivo))
+        throw ErroConexao(local, motivo);
+    ConfiguraConexao(db, local);
+    if (!db.open()) {
+        motivo = db.lastError().text().trimmed();
+        if (!BancoNoServidor(local))
+            AbreEFecha(local, &motivo);
+        throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
+    }
+    return db;
+}
+
+void FechaConexaoNomeada(const QString& nome)
+{
+    if (!QSqlDatabase::contains(nome))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nome, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
 QString Tdm::anoInstalacao() const
 {
     return m_localFixo.isEmpty() ? LeVora(QStringLiteral("Ano")).trimmed() : QString();

@@ -31,6 +31,12 @@ void ConfiguraConexao(QSqlDatabase& db, const QString& local);
 // "inet://..."), falso para um arquivo (inclusive C:\...).
 bool BancoNoServidor(const QString& local);
 
+// Uma conexão à parte com o nome dado, no banco `local` (o de Tdm::localConexao()), para quem
+// roda noutra thread: uma conexão do Qt só vale na thread que a criou. Criada, usada, fechada e
+// removida (FechaConexaoNomeada) na mesma thread. Falha: ErroBanco como a da conexão compartilhada.
+QSqlDatabase AbreConexaoNomeada(const QString& nome, const QString& local);
+void FechaConexaoNomeada(const QString& nome);
+
 class Tdm {
 public:
     static Tdm& instancia();
@@ -46,6 +52,8 @@ public:
     void encerra();
     // O Ano do vora.ini quando a conexão vem dele; vazio com um banco fixo (usaBanco).
     QString anoInstalacao() const;
+    // O banco da conexão compartilhada: o fixo de usaBanco ou o do vora.ini.
+    QString localConexao() const;
 
     // Nome do arquivo do banco ("VORA" + ano + ".FDB") e o local completo (CaminhoSistema("B") + nome).
     static QString NomeArquivoBanco();

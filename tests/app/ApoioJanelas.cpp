@@ -1,13 +1,16 @@
 #include "ApoioJanelas.h"
 
 #include "datapacket/PacoteDados.h"
+#include "siga/janelas/TfrmGeraArquivoTXT.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,6 +51,20 @@ InstalacaoJanelas::InstalacaoJanelas()
                            "(2, 'CAMARA MUNICIPAL', NULL)"));
     executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES "
                            "(3, 'FUNDO MUNICIPAL DE SAUDE', 1102)"));
+}
+
+bool EsperaFimDaGeracao(TfrmGeraArquivoTXT& janela, int limiteMs)
+{
+    QSignalSpy fim(&janela, &TfrmGeraArquivoTXT::geracaoAcabou);
+    if (!janela.emExecucao())
+        return true;
+    return fim.wait(limiteMs);
+}
+
+bool GeraEEspera(TfrmGeraArquivoTXT& janela, int limiteMs)
+{
+    janela.btnGerar()->click();
+    return EsperaFimDaGeracao(janela, limiteMs);
 }
 
 void InstalacaoJanelas::insereFonte(const QString& codigo, const QString& descricao, const QString& tce)

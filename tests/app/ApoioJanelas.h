@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class TfrmGeraArquivoTXT;
 
 class InstalacaoJanelas : public InstalacaoTeste {
 public:
@@ -21,6 +22,12 @@ public:
 
 // Chama `acao` com a janela modal ativa assim que aparecer uma da classe `classe` (até `limiteMs`).
 void QuandoModal(const char* classe, std::function<void(QWidget*)> acao, int limiteMs = 8000);
+
+// A geração da janela roda noutra thread: espera o fim dela (o sinal geracaoAcabou), atendendo
+// os eventos da janela. false quando não acabou em `limiteMs`.
+bool EsperaFimDaGeracao(TfrmGeraArquivoTXT& janela, int limiteMs = 90000);
+// Clica em "Gerar Arquivos" e espera o fim da geração.
+bool GeraEEspera(TfrmGeraArquivoTXT& janela, int limiteMs = 90000);
 
 // Script que grava cada argumento recebido numa linha de `saida` (o "editor" dos testes).
 QString CriaScriptArgumentos(const QString& pasta, const QString& saida);

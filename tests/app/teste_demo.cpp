@@ -73,7 +73,7 @@ TEST(Demonstracao, JanelaGeraOsMesmosBytesQueALinhaDeComando)
         janela.show();
         ASSERT_FALSE(janela.edPasta()->text().isEmpty());
         janela.edPasta()->setText(tmp.filePath(QStringLiteral("janela")) + QLatin1Char('/'));
-        janela.btnGerar()->click();
+        ASSERT_TRUE(GeraEEspera(janela, 100000));
         EXPECT_NE(janela.ultimoResultado(), ResultadoExecucao::Recusada) << msg.textos().join(u'|').toStdString();
         EXPECT_NE(janela.ultimoResultado(), ResultadoExecucao::Falhou) << msg.textos().join(u'|').toStdString();
         EXPECT_GT(janela.lvArquivos()->topLevelItemCount(), 0);

@@ -5,7 +5,10 @@
 #include "app/PainelTitulo.h"
 #include "config/ArquivoIni.h"
 #include "relacionamentos/janelas/TFrmPesquisaEmpresa.h"
+#include "siga/engine/Catalogo.h"
+#include "siga/engine/Geracao.h"
 #include "siga/engine/Mensagens.h"
+#include "siga/engine/Registro.h"
 #include "siga/engine/Parametros.h"
 #include "siga/engine/Relogio.h"
 #include "siga/janelas/TFrmErros.h"
@@ -18,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,10 +33,15 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -41,6 +50,41 @@ const QString ATENCAO = QStringLiteral("Atenção");
 QImage Imagem(const QIcon& icone)
 {
     return icone.pixmap(18, 18).toImage();
+}
+
+// A linha do catálogo com outro gerador (sem conferência do tamanho do registro).
+EntradaCatalogo comGerador(const char* catalogo, Gerador gerador)
+{
+    EntradaCatalogo e = *EntradaPorNome(QString::fromLatin1(catalogo));
+    e.gerador = gerador;
+    e.tamanhoDetalhe = 0;
+    return e;
+}
+
+// O Cargo.txt de sempre; depois a geração espera o botão de parar (no máximo 30 s), como se o
+// arquivo seguinte demorasse.
+void GeraCargoEEsperaParar(Geracao& g)
+{
+    const EntradaCatalogo* cargo = EntradaPorNome(QStringLiteral("CARGO.TXT"));
+    (cargo->gerador ? cargo->gerador : GeraSemInformacao)(g);
+    QDeadlineTimer limite(30000);
+    while (!g.Cancelado && !limite.hasExpired())
+        QThread::msleep(5);
+}
+
+// Um arquivo de cem mil linhas gravadas devagar: a geração fica no meio dele até alguém parar.
+std::atomic<int> g_linhasGravadas{0};
+void GeraLinhasLentas(Geracao& g)
+{
+    GeraPorLista(
+        g, [] { return QVector<int>(100000, 0); },
+        [&](int) {
+            Registro r;
+            r.x(3, QStringLiteral("ABC"));
+            g.grava(r);
+            ++g_linhasGravadas;
+            QThread::msleep(1);
+        });
 }
 
 QString Ini(const InstalacaoJanelas& inst, const char* chave)
@@ -180,7 +224,7 @@ TEST_F(GeracaoJanela, GeracaoComErrosMostraLinhasCoresEOLog)
     TfrmGeraArquivoTXT& j = abre();
     preenche(inst->pastaSaida(), {QStringLiteral("BAS"), QStringLiteral("ORC")},
              {QStringLiteral("CARGO.TXT"), QStringLiteral("FONTE.TXT")});
-    j.btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(j));
 
     ASSERT_FALSE(msg.itens.isEmpty());
     EXPECT_EQ(msg.itens.last().tipo, Mensagens::Tipo::Aviso);
@@ -273,7 +317,7 @@ TEST_F(GeracaoJanela, GeracaoComErrosMostraLinhasCoresEOLog)
     // Segunda geração com a fonte relacionada: lista e log refeitos, sucesso.
     inst->executa(QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = '0100' WHERE FONCODIGO = '0002'"));
     msg.limpa();
-    j.btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(j));
     ASSERT_FALSE(msg.itens.isEmpty());
     EXPECT_EQ(msg.itens.last().tipo, Mensagens::Tipo::Informacao);
     EXPECT_EQ(msg.itens.last().texto,
@@ -295,7 +339,7 @@ TEST_F(GeracaoJanela, SomentePreenchidosTiraAsLinhasSemInformacao)
     preenche(inst->pastaSaida(), {QStringLiteral("BAS"), QStringLiteral("ORC")},
              {QStringLiteral("CARGO.TXT"), QStringLiteral("CONSUMO.TXT"), QStringLiteral("FONTE.TXT")});
     j.chkSomentePreenchidos()->setChecked(true);
-    j.btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(j));
     ASSERT_EQ(j.lvArquivos()->topLevelItemCount(), 1);
     EXPECT_EQ(j.lvArquivos()->topLevelItem(0)->text(0), QStringLiteral("Fonte.txt"));
     EXPECT_EQ(Ini(*inst, "CHEIO"), QStringLiteral("True"));
@@ -321,7 +365,7 @@ TEST_F(GeracaoJanela, VerificacaoRecusaSemMexerEmNada)
         preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
         c.estraga();
         msg.limpa();
-        j.btnGerar()->click();
+        ASSERT_TRUE(GeraEEspera(j)) << c.texto;
         ASSERT_EQ(msg.itens.size(), 1) << c.texto;
         EXPECT_EQ(msg.itens[0].texto, QString::fromUtf8(c.texto));
         EXPECT_EQ(msg.itens[0].titulo, ATENCAO);
@@ -336,18 +380,19 @@ TEST_F(GeracaoJanela, VerificacaoRecusaSemMexerEmNada)
 
 TEST_F(GeracaoJanela, CancelarParaNoFimDoArquivoAtual)
 {
+    // O Cargo.txt de sempre, com a geração parada no fim dele até o clique chegar.
+    const QVector<EntradaCatalogo> ordem = {comGerador("CARGO.TXT", GeraCargoEEsperaParar),
+                                            *EntradaPorNome(QStringLiteral("FONTE.TXT"))};
     TfrmGeraArquivoTXT& j = abre();
+    j.usaOrdem(&ordem);
     preenche(inst->pastaSaida(), {QStringLiteral("BAS"), QStringLiteral("ORC")},
              {QStringLiteral("CARGO.TXT"), QStringLiteral("FONTE.TXT")});
-    // O clique chega no primeiro momento em que a geração processa eventos (início do Cargo.txt).
-    QString rotuloDurante;
-    bool gerarHabilitadoDurante = true;
-    QTimer::singleShot(0, &j, [&] {
-        rotuloDurante = j.btnParar()->text();
-        j.btnParar()->click();
-        gerarHabilitadoDurante = j.btnGerar()->isEnabled();
-    });
     j.btnGerar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.lvArquivos()->topLevelItemCount() > 0; }, 30000));
+    const QString rotuloDurante = j.btnParar()->text();
+    j.btnParar()->click();
+    const bool gerarHabilitadoDurante = j.btnGerar()->isEnabled();
+    ASSERT_TRUE(EsperaFimDaGeracao(j));
 
     EXPECT_EQ(rotuloDurante, QStringLiteral("Cancelar"));
     EXPECT_FALSE(gerarHabilitadoDurante);
@@ -360,6 +405,132 @@ TEST_F(GeracaoJanela, CancelarParaNoFimDoArquivoAtual)
     EXPECT_FALSE(j.emExecucao());
 }
 
+TEST_F(GeracaoJanela, JanelaRespondeDuranteAGeracaoECancelarParaNoMeioDoArquivo)
+{
+    const QVector<EntradaCatalogo> ordem = {comGerador("FONTE.TXT", GeraLinhasLentas)};
+    TfrmGeraArquivoTXT& j = abre();
+    j.usaOrdem(&ordem);
+    preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
+    g_linhasGravadas = 0;
+    j.btnGerar()->click();
+    EXPECT_TRUE(j.emExecucao());
+
+    // O laço de eventos da janela roda enquanto o arquivo é gravado.
+    int disparos = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++disparos; });
+    relogio.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_linhasGravadas > 50 && disparos >= 3; }, 30000));
+    relogio.stop();
+    ASSERT_TRUE(j.emExecucao());
+    ASSERT_EQ(j.lvArquivos()->topLevelItemCount(), 1);
+    EXPECT_EQ(Imagem(j.lvArquivos()->topLevelItem(0)->icon(0)), Imagem(IconeStatusArquivo(IconeArquivo::SendoPreenchido)));
+
+    j.btnParar()->click();
+    EXPECT_EQ(j.controle().estado(), EstadoGeracao::Cancelando);
+    EXPECT_EQ(j.btnParar()->text(), QStringLiteral("Cancelando..."));
+    EXPECT_FALSE(j.btnParar()->isEnabled());
+    EXPECT_FALSE(j.btnGerar()->isEnabled());
+    ASSERT_TRUE(EsperaFimDaGeracao(j, 30000));
+
+    EXPECT_EQ(j.ultimoResultado(), ResultadoExecucao::Cancelada);
+    EXPECT_LT(g_linhasGravadas, 100000);
+    // Nada pela metade na pasta: nem o arquivo nem o temporário dele.
+    EXPECT_EQ(QDir(inst->pastaSaida()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(Imagem(j.lvArquivos()->topLevelItem(0)->icon(0)), Imagem(IconeStatusArquivo(IconeArquivo::NaoGerado)));
+    EXPECT_EQ(j.pbGeral()->maximum(), 1);
+    EXPECT_EQ(j.pbGeral()->value(), 0);
+    EXPECT_GT(j.pbArquivo()->maximum(), 0);  // a barra do arquivo não fica girando
+    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Operação Cancelada!!")});
+    EXPECT_EQ(j.btnParar()->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(j.btnParar()->isEnabled());
+    EXPECT_TRUE(j.btnGerar()->isEnabled());
+    EXPECT_TRUE(j.edPasta()->isEnabled());
+}
+
+TEST_F(GeracaoJanela, DuranteAGeracaoNadaAbreOutraJanelaOuProcesso)
+{
+    QTemporaryDir tmp;
+    const QString saida = tmp.filePath(QStringLiteral("argv.txt"));
+    GravaCaminhoEditor(CriaScriptArgumentos(tmp.filePath(QStringLiteral("bin")), saida));
+    const QVector<EntradaCatalogo> ordem = {comGerador("FONTE.TXT", GeraLinhasLentas)};
+    TfrmGeraArquivoTXT& j = abre();
+    j.usaOrdem(&ordem);
+    preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
+    g_linhasGravadas = 0;
+    QSignalSpy comecos(&j, &TfrmGeraArquivoTXT::geracaoComecou);
+    j.btnGerar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.lvArquivos()->topLevelItemCount() > 0 && g_linhasGravadas > 0; }, 30000));
+
+    const QList<QWidget*> bloqueados{j.btnGerar(), j.btnSequencia(), j.btnPasta(), j.btnPesquisa(),
+                                     j.edPasta(),  j.edEntidade(),   j.cboMes(),   j.lstSelecao()};
+    for (QWidget* w : bloqueados)
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // Nem pelos atalhos: a pesquisa, a pasta e a sequência não abrem; "Gerar" não começa outra.
+    QStringList abertas;
+    for (const char* classe : {"TFrmPesquisaEmpresa", "QFileDialog", "TFrmErros"})
+        QuandoModal(
+            classe,
+            [&, classe](QWidget* w) {
+                abertas << QString::fromLatin1(classe);
+                w->close();
+            },
+            300);
+    j.BtnPesquisaClick();
+    j.BtnPastaClick();
+    j.BtnSequenciaClick();
+    j.BtnGeraArqClick();
+    // O duplo clique na linha do arquivo sendo gravado não abre o editor.
+    emit j.lvArquivos()->itemDoubleClicked(j.lvArquivos()->topLevelItem(0), 0);
+    QTest::qWait(400);  // também o fim das esperas de QuandoModal
+    EXPECT_EQ(abertas, QStringList());
+    EXPECT_FALSE(QFile::exists(saida));
+    EXPECT_EQ(comecos.count(), 1);
+    EXPECT_TRUE(j.emExecucao());
+
+    j.btnParar()->click();
+    ASSERT_TRUE(EsperaFimDaGeracao(j, 30000));
+    EXPECT_EQ(j.ultimoResultado(), ResultadoExecucao::Cancelada);
+    EXPECT_TRUE(j.btnSequencia()->isEnabled());
+    EXPECT_TRUE(j.edEntidade()->isEnabled());
+}
+
+TEST_F(GeracaoJanela, FecharOuDesfazerAJanelaDuranteAGeracaoCancelaEEspera)
+{
+    const QVector<EntradaCatalogo> ordem = {comGerador("FONTE.TXT", GeraLinhasLentas)};
+    // Fechar: a janela continua aberta, cancelando, e fecha quando a geração para.
+    TfrmGeraArquivoTXT& j = abre();
+    j.usaOrdem(&ordem);
+    preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
+    g_linhasGravadas = 0;
+    j.btnGerar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_linhasGravadas > 10; }, 30000));
+    EXPECT_FALSE(j.close());
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.controle().estado(), EstadoGeracao::Cancelando);
+    ASSERT_TRUE(EsperaFimDaGeracao(j, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !j.isVisible(); }, 5000));
+    EXPECT_EQ(j.ultimoResultado(), ResultadoExecucao::Cancelada);
+    EXPECT_FALSE(QFile::exists(inst->pastaSaida() + QStringLiteral("Fonte.txt")));
+
+    // Desfeita no meio (o programa saindo): cancela, espera a thread e não mostra mais nada.
+    janela.reset();
+    msg.limpa();
+    TfrmGeraArquivoTXT& outra = abre();
+    outra.usaOrdem(&ordem);
+    preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
+    g_linhasGravadas = 0;
+    outra.btnGerar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_linhasGravadas > 10; }, 30000));
+    janela.reset();
+    const int gravadas = g_linhasGravadas;
+    QTest::qWait(100);
+    EXPECT_EQ(g_linhasGravadas, gravadas);  // a thread acabou junto com a janela
+    EXPECT_LT(gravadas, 100000);
+    EXPECT_EQ(QDir(inst->pastaSaida()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(msg.itens.isEmpty()) << msg.textos().join(u'|').toStdString();
+}
+
 TEST_F(GeracaoJanela, FalhaNoMeioDeixaCancelarQueReabilitaAGeracao)
 {
     // Sem a tabela das fontes, o FONTE.TXT falha depois de o Cargo.txt ter passado.
@@ -367,7 +538,7 @@ TEST_F(GeracaoJanela, FalhaNoMeioDeixaCancelarQueReabilitaAGeracao)
     TfrmGeraArquivoTXT& j = abre();
     preenche(inst->pastaSaida(), {QStringLiteral("BAS"), QStringLiteral("ORC")},
              {QStringLiteral("CARGO.TXT"), QStringLiteral("FONTE.TXT")});
-    j.btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(j));
     EXPECT_EQ(j.ultimoResultado(), ResultadoExecucao::Falhou);
     ASSERT_FALSE(msg.itens.isEmpty());
     EXPECT_EQ(msg.itens.last().tipo, Mensagens::Tipo::Erro);
@@ -513,7 +684,7 @@ TEST_F(GeracaoJanela, DuploCliqueAbreOArquivoNoEditorComoUmArgumento)
     TfrmGeraArquivoTXT& j = abre();
     preenche(pasta, {QStringLiteral("BAS"), QStringLiteral("ORC")},
              {QStringLiteral("CARGO.TXT"), QStringLiteral("FONTE.TXT")});
-    j.btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(j));
     ASSERT_EQ(j.lvArquivos()->topLevelItemCount(), 2);
     ASSERT_TRUE(QFile::exists(pasta + QStringLiteral("Fonte.txt")));
 
@@ -546,7 +717,7 @@ TEST_F(GeracaoJanela, SequenciaDeImportacaoListaOsTxtDaPasta)
 {
     TfrmGeraArquivoTXT& j = abre();
     preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
-    j.btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(j));
     QFile outro(inst->pastaSaida() + QStringLiteral("Cargo.TXT"));
     ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
     outro.close();

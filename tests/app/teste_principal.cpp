@@ -9,6 +9,8 @@
 #include "db/Tdm.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,4 +216,41 @@ TEST(JanelaPrincipal, FecharAGeracaoComOFocoNaEntidadeNaoRefazAConsulta)
         EXPECT_EQ(ArquivoIni::Le(inst.arquivoParametros(), QStringLiteral("DOVAR"), QStringLiteral("COD_ENT")),
                   QString::fromLatin1(entidade));
     }
+}
+
+TEST(JanelaPrincipal, NumaTelaDe1366x768OGrupoDoOrcamentoCabeInteiroNaLista)
+{
+    // O maior grupo que cabe numa tela dessas: os 23 arquivos do orçamento à vista de uma vez,
+    // na fonte das capturas de tela. (Os 70 informes mensais não cabem em 768 pontos.)
+    InstalacaoJanelas inst;
+    const QFont anterior = QApplication::font();
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPointSize(9);
+    QApplication::setFont(fonte);
+    MensagensGravador msg;
+    {
+        TFrmPrincipalROZUR j({QStringLiteral("siga-tcmba")}, msg);
+        j.resize(1366, 768);
+        j.show();
+        j.botaoGerar()->click();
+        TfrmGeraArquivoTXT* g = j.janelaGeracao();
+        ASSERT_NE(g, nullptr);
+        g->cboMes()->setCurrentIndex(2);
+        g->edResponsavel()->setText(QStringLiteral("MARIA DAS DORES"));
+        g->edCpf()->setText(QStringLiteral("12345678909"));
+        g->edPasta()->setText(inst.pastaSaida());
+        g->edEntidade()->setText(QStringLiteral("1"));
+        g->edUnidade()->setText(QStringLiteral("1101"));
+        for (const char* grupo : {"BAS", "PRO", "MEN"})
+            g->chkGrupo(QString::fromLatin1(grupo))->setChecked(false);
+        ASSERT_TRUE(GeraEEspera(*g));
+        QTest::qWait(50);
+        QTreeWidget* lista = g->lvArquivos();
+        ASSERT_EQ(lista->topLevelItemCount(), 23);
+        lista->scrollToTop();
+        const QRect ultima = lista->visualItemRect(lista->topLevelItem(22));
+        EXPECT_TRUE(ultima.isValid());
+        EXPECT_LE(ultima.bottom(), lista->viewport()->height()) << lista->viewport()->height();
+    }
+    QApplication::setFont(anterior);
 }

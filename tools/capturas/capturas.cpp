@@ -134,7 +134,7 @@ TEST(Capturas, TodasAsJanelas)
     ASSERT_NE(janela, nullptr);
     Grava(&principal, QStringLiteral("02-geracao-campos"));
 
-    janela->btnGerar()->click();
+    ASSERT_TRUE(GeraEEspera(*janela));
     QTextStream(stdout) << "mensagens da geração: " << msg.textos().join(QStringLiteral(" | ")) << "\n";
     EXPECT_EQ(janela->ultimoResultado(), ResultadoExecucao::ComErros);
     if (janela->abaVisivel(janela->abaLog())) {
@@ -174,7 +174,7 @@ TEST(Capturas, TodasAsJanelas)
         Grava(&aguarde, QStringLiteral("10-aguarde"));
     }
     DadosCliente cliente = LeCliente(Tdm::instancia().conexao());
-    const Relatorio rel = RelatorioErros(janela->execucao().log().entradas(), cliente);
+    const Relatorio rel = RelatorioErros(janela->errosDaGeracao(), cliente);
     const QString pdf = QDir(g_saida).filePath(QStringLiteral("relatorio-erros.pdf"));
     ASSERT_TRUE(SalvaRelatorioPdf(rel, pdf));
     QProcess::execute(QStringLiteral("pdftoppm"),

@@ -99,8 +99,14 @@ Execucao::Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& obs
     : m_db(std::move(db)), m_msg(mensagens), m_obs(observador) {}
 
 void Execucao::cancela() {
+    const std::lock_guard<std::mutex> trava(m_travaGeracao);
     m_cancelado = true;
     if (m_geracao) m_geracao->Cancelado = true;
+}
+
+bool Execucao::cancelado() const {
+    const std::lock_guard<std::mutex> trava(m_travaGeracao);
+    return m_cancelado || (m_geracao && m_geracao->Cancelado);
 }
 
 bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& dataFim) {
@@ -166,8 +172,15 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
 ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     m_foco = CampoFoco::Nenhum;
     m_erroFalha.clear();
-    m_cancelado = false;
-    m_geracao.reset();
+    {
+        const std::lock_guard<std::mutex> trava(m_travaGeracao);
+        m_geracao.reset();
+    }
+    // O pedido de parar vale até o fim desta geração, inclusive o feito antes de ela começar.
+    struct Rearma {
+        std::atomic<bool>& pedido;
+        ~Rearma() { pedido = false; }
+    } rearma{m_cancelado};
     bool iniciada = false;
     // Toda geração anunciada como iniciada é anunciada como terminada, com o seu resultado.
     const auto termina = [&](ResultadoExecucao r) {
@@ -212,8 +225,8 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
     }
 
-    m_geracao = std::make_unique<Geracao>(m_db, m_msg, m_obs, m_log);
-    Geracao& g = *m_geracao;
+    auto nova = std::make_unique<Geracao>(m_db, m_msg, m_obs, m_log);
+    Geracao& g = *nova;
     g.P = p;
     g.usaOrdem(m_ordem);
     g.Exercicio = m_exercicio;
@@ -222,8 +235,12 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     g.UnidadeGestora = p.unidade.trimmed();
     g.PastaDestino = p.pasta.trimmed();
     g.ComErros = false;
-    g.Cancelado = m_cancelado.load();
     g.maximoGeral = maximo;
+    {
+        const std::lock_guard<std::mutex> trava(m_travaGeracao);
+        g.Cancelado = m_cancelado.load();
+        m_geracao = std::move(nova);
+    }
     g.progressoGeral = 0;
     m_obs.progressoArquivo(0, 0);
     m_obs.progressoGeral(0, maximo);

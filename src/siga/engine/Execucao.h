@@ -3,6 +3,8 @@
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Geracao.h"
 
+#include <mutex>
+
 // Campo que recebe o foco quando uma verificação recusa a geração.
 enum class CampoFoco { Nenhum, Mes, Responsavel, Cpf, Pasta, Entidade, Unidade };
 
@@ -17,7 +19,7 @@ public:
     // Ano do vora.ini: um banco de outro exercício (CADCLI.MEXER) é recusado antes da geração.
     void defineAnoInstalacao(const QString& ano) { m_anoInstalacao = ano.trimmed(); }
     bool temGeracao() const { return bool(m_geracao); }
-    bool cancelado() const { return m_cancelado || (m_geracao && m_geracao->Cancelado); }
+    bool cancelado() const;
     // Outra tabela de ordem no lugar do Catalogo() (testes); nullptr volta ao catálogo.
     void usaOrdem(const QVector<EntradaCatalogo>* ordem) { m_ordem = ordem; }
 
@@ -27,7 +29,8 @@ public:
     CampoFoco foco() const { return m_foco; }
     QString erroFalha() const { return m_erroFalha; }
     // O botão de parar (de qualquer thread): vale na próxima linha lida; o arquivo em andamento
-    // é descartado e a geração termina Cancelada.
+    // é descartado e a geração termina Cancelada. Pedido antes de executa() começar, vale para
+    // a geração que começa (a janela pode parar antes de a thread da geração chegar aqui).
     void cancela();
 
 private:
@@ -38,6 +41,8 @@ private:
     LogErros m_log;
     std::unique_ptr<Geracao> m_geracao;
     std::atomic<bool> m_cancelado{false};  // pedido antes de a geração existir
+    // cancela() vem de outra thread: a troca de m_geracao não pode acontecer no meio dele.
+    mutable std::mutex m_travaGeracao;
     CampoFoco m_foco = CampoFoco::Nenhum;
     QString m_erroFalha;
     QString m_exercicio;

@@ -75,15 +75,22 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Mensagens& mensagens, QWidget* pai) : QWi
     setObjectName(QStringLiteral("TfrmGeraArquivoTXT"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    QSqlDatabase db;
     try {
-        db = Tdm::instancia().conexao();
-        m_exercicio = LeExercicio(db);
+        m_exercicio = LeExercicio(Tdm::instancia().conexao());
     } catch (const Erro& e) {
         m_msg.erro(ATENCAO, e.texto());
     }
-    m_execucao = std::make_unique<Execucao>(db, m_msg, *this);
-    m_execucao->defineExercicio(m_exercicio);
+    m_geracao = std::make_unique<GeracaoEmSegundoPlano>(m_msg);
+    GeracaoEmSegundoPlano* g = m_geracao.get();
+    connect(g, &GeracaoEmSegundoPlano::execucaoIniciada, this, &TfrmGeraArquivoTXT::execucaoIniciada);
+    connect(g, &GeracaoEmSegundoPlano::rotuloStatus, this, &TfrmGeraArquivoTXT::rotuloStatus);
+    connect(g, &GeracaoEmSegundoPlano::arquivoIniciado, this, &TfrmGeraArquivoTXT::arquivoIniciado);
+    connect(g, &GeracaoEmSegundoPlano::arquivoConcluido, this, &TfrmGeraArquivoTXT::arquivoConcluido);
+    connect(g, &GeracaoEmSegundoPlano::ultimaLinhaRemovida, this, &TfrmGeraArquivoTXT::ultimaLinhaRemovida);
+    connect(g, &GeracaoEmSegundoPlano::progressoArquivo, this, &TfrmGeraArquivoTXT::progressoArquivo);
+    connect(g, &GeracaoEmSegundoPlano::progressoGeral, this, &TfrmGeraArquivoTXT::progressoGeral);
+    connect(g, &GeracaoEmSegundoPlano::consultaRegistrada, this, &TfrmGeraArquivoTXT::consultaRegistrada);
+    connect(g, &GeracaoEmSegundoPlano::terminou, this, &TfrmGeraArquivoTXT::aoTerminarGeracao);
 
     montaTela();
 
@@ -96,7 +103,12 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Mensagens& mensagens, QWidget* pai) : QWi
     ChkMarcarDesmarcarClick();
 }
 
-TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
+{
+    // Antes dos controles: uma geração ainda rodando é cancelada e esperada aqui, sem anúncios
+    // para uma janela que já está sendo desfeita.
+    m_geracao.reset();
+}
 
 // ---------------------------------------------------------------------------------------
 // Montagem da tela
@@ -112,15 +124,18 @@ void TfrmGeraArquivoTXT::montaTela()
     m_titulo->rotulo()->setFont(ft);
     auto* leiaute = new QLabel(QStringLiteral("Layout Versão 33."), m_titulo);
     leiaute->setStyleSheet(QStringLiteral("color: #ffe890; font-weight: bold;"));
-    auto* grupoMes = new QGroupBox(QStringLiteral(" Selecione a Referência "), m_titulo);
-    grupoMes->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
+    // O rótulo do mês ao lado da lista, não sobre ela: a faixa fica mais baixa.
+    auto* grupoMes = new QWidget(m_titulo);
+    auto* rotuloMes = new QLabel(QStringLiteral(" Selecione a Referência "), grupoMes);
+    rotuloMes->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_cboMes = new QComboBox(grupoMes);
     m_cboMes->setObjectName(QStringLiteral("CboMes"));
     m_cboMes->addItems(MesesReferencia());
     m_cboMes->setCurrentIndex(-1);
     m_cboMes->setMinimumWidth(170);
     auto* lm = new QHBoxLayout(grupoMes);
-    lm->setContentsMargins(6, 2, 6, 4);
+    lm->setContentsMargins(0, 0, 0, 0);
+    lm->addWidget(rotuloMes);
     lm->addWidget(m_cboMes);
     m_titulo->layoutInterno()->addWidget(leiaute);
     m_titulo->layoutInterno()->addSpacing(20);
@@ -155,9 +170,20 @@ void TfrmGeraArquivoTXT::montaTela()
     connect(m_btnSequencia, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnSequenciaClick);
     connect(m_btnGerar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnGeraArqClick);
     connect(m_btnParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
+    m_paginas->setCornerWidget(m_legenda, Qt::TopRightCorner);
+    // Só na aba da lista: nas outras as abas ficam com a largura toda.
+    // (um canto escondido ainda ocuparia a largura; sem ele, a legenda só fica escondida)
+    connect(m_paginas, &QTabWidget::currentChanged, this, [this] {
+        m_paginas->setCornerWidget(m_paginas->currentWidget() == m_abaGeracao ? m_legenda : nullptr,
+                                   Qt::TopRightCorner);
+    });
+    // A linha dos botões leva também o arquivo em geração e as barras de progresso.
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(m_btnSequencia);
-    botoes->addStretch(1);
+    botoes->addSpacing(8);
+    botoes->addWidget(m_lblStatus, 1);
+    botoes->addWidget(m_pnlProgresso);
+    botoes->addSpacing(8);
     botoes->addWidget(m_btnGerar);
     botoes->addWidget(m_btnParar);
 
@@ -197,12 +223,19 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
 {
     auto* aba = new QWidget;
 
-    // Campos
+    // Campos: rótulo ao lado do campo, quatro linhas. A área dos campos fica baixa e a lista de
+    // arquivos fica com a altura que sobra (numa tela de 1366x768).
     auto* campos = new QWidget(aba);
-    auto* g = new QGridLayout(campos);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(4);
+    auto* lc = new QVBoxLayout(campos);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->setSpacing(4);
+    auto rotulo = [campos](const QString& t) { return new QLabel(t, campos); };
+    auto linha = [lc] {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(6);
+        lc->addLayout(h);
+        return h;
+    };
 
     m_edResponsavel = new QLineEdit(campos);
     m_edResponsavel->setObjectName(QStringLiteral("EdResponsavel"));
@@ -210,6 +243,14 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_edCpf = new QLineEdit(campos);
     m_edCpf->setObjectName(QStringLiteral("EdCpf"));
     m_edCpf->setMaxLength(14);
+    m_edCpf->setFixedWidth(120);
+    QHBoxLayout* l0 = linha();
+    l0->addWidget(rotulo(QStringLiteral("Nome do Secretário Municipal Resnponsável:")));
+    l0->addWidget(m_edResponsavel, 1);
+    l0->addSpacing(6);
+    l0->addWidget(rotulo(QStringLiteral("CPF: (99999999999)")));
+    l0->addWidget(m_edCpf);
+
     m_cboTipoAto = new QComboBox(campos);
     m_cboTipoAto->setObjectName(QStringLiteral("CboTipoAto"));
     m_cboTipoAto->setEditable(true);
@@ -220,104 +261,87 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_cboTipoAto->setMinimumWidth(130);
     m_edDataMandato = new EditData(campos);
     m_edDataMandato->setObjectName(QStringLiteral("EdDataMandato"));
-
-    auto rotulo = [campos](const QString& t) {
-        auto* r = new QLabel(t, campos);
-        return r;
-    };
-    g->addWidget(rotulo(QStringLiteral("Nome do Secretário Municipal Resnponsável:")), 0, 0, 1, 3);
-    g->addWidget(m_edResponsavel, 1, 0, 1, 3);
-    g->addWidget(rotulo(QStringLiteral("CPF: (99999999999)")), 2, 0);
-    g->addWidget(rotulo(QStringLiteral("Tipo de Ato Juridico:")), 2, 1);
-    g->addWidget(rotulo(QStringLiteral("Dt Ini. Mandato:")), 2, 2);
-    g->addWidget(m_edCpf, 3, 0);
-    g->addWidget(m_cboTipoAto, 3, 1);
-    g->addWidget(m_edDataMandato, 3, 2);
-
-    auto* grupoPasta = new QGroupBox(QStringLiteral(" Salvo Arquivos em: "), campos);
-    m_edPasta = new QLineEdit(grupoPasta);
-    m_edPasta->setObjectName(QStringLiteral("EdPasta"));
-    m_btnPasta = new QToolButton(grupoPasta);
-    m_btnPasta->setIcon(IconePasta());
-    m_btnPasta->setToolTip(QStringLiteral("Escolher a pasta"));
-    auto* lp = new QHBoxLayout(grupoPasta);
-    lp->setContentsMargins(6, 2, 6, 4);
-    lp->addWidget(m_edPasta, 1);
-    lp->addWidget(m_btnPasta);
-    g->addWidget(grupoPasta, 4, 0, 1, 3);
-    connect(m_btnPasta, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::BtnPastaClick);
-
-    auto* grupoUnidade = new QGroupBox(QStringLiteral("  Unidade Gestora  "), campos);
-    m_edUnidade = new QLineEdit(grupoUnidade);
+    m_edUnidade = new QLineEdit(campos);
     m_edUnidade->setObjectName(QStringLiteral("EdUnidade"));
     m_edUnidade->setMaxLength(10);
-    auto* lu = new QHBoxLayout(grupoUnidade);
-    lu->setContentsMargins(6, 2, 6, 4);
-    lu->addWidget(m_edUnidade);
-    auto* grupoEntidade = new QGroupBox(QStringLiteral("  Entidade Contábil  "), campos);
-    m_edEntidade = new QLineEdit(grupoEntidade);
+    m_edUnidade->setFixedWidth(90);
+    QHBoxLayout* l1 = linha();
+    l1->addWidget(rotulo(QStringLiteral("Tipo de Ato Juridico:")));
+    l1->addWidget(m_cboTipoAto, 1);
+    l1->addSpacing(6);
+    l1->addWidget(rotulo(QStringLiteral("Dt Ini. Mandato:")));
+    l1->addWidget(m_edDataMandato);
+    l1->addSpacing(6);
+    l1->addWidget(rotulo(QStringLiteral("  Unidade Gestora  ")));
+    l1->addWidget(m_edUnidade);
+
+    m_edEntidade = new QLineEdit(campos);
     m_edEntidade->setObjectName(QStringLiteral("EdEmpresa"));
     m_edEntidade->setMaxLength(10);
     m_edEntidade->setMaximumWidth(80);
-    m_lblNomeEntidade = new QLabel(grupoEntidade);
+    m_lblNomeEntidade = new QLabel(campos);
     m_lblNomeEntidade->setObjectName(QStringLiteral("LblNomeEntidade"));
     m_lblNomeEntidade->setFrameShape(QFrame::StyledPanel);
     m_lblNomeEntidade->setFrameShadow(QFrame::Sunken);
-    m_lblNomeEntidade->setMinimumWidth(260);
+    m_lblNomeEntidade->setMinimumWidth(200);
     m_lblNomeEntidade->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_btnPesquisa = new QToolButton(grupoEntidade);
+    m_btnPesquisa = new QToolButton(campos);
     m_btnPesquisa->setIcon(IconePesquisa());
     m_btnPesquisa->setToolTip(QStringLiteral("Pesquisa de Empresas"));
-    auto* le = new QHBoxLayout(grupoEntidade);
-    le->setContentsMargins(6, 2, 6, 4);
-    le->addWidget(m_edEntidade);
-    le->addWidget(m_lblNomeEntidade, 1);
-    le->addWidget(m_btnPesquisa);
-    grupoUnidade->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_edUnidade->setFixedWidth(110);
-    auto* linhaEntidade = new QHBoxLayout;
-    linhaEntidade->setSpacing(8);
-    linhaEntidade->addWidget(grupoUnidade);
-    linhaEntidade->addWidget(grupoEntidade, 1);
-    g->addLayout(linhaEntidade, 5, 0, 1, 3);
+    QHBoxLayout* l2 = linha();
+    l2->addWidget(rotulo(QStringLiteral("  Entidade Contábil  ")));
+    l2->addWidget(m_edEntidade);
+    l2->addWidget(m_lblNomeEntidade, 1);
+    l2->addWidget(m_btnPesquisa);
     connect(m_btnPesquisa, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::BtnPesquisaClick);
 
+    m_edPasta = new QLineEdit(campos);
+    m_edPasta->setObjectName(QStringLiteral("EdPasta"));
+    m_btnPasta = new QToolButton(campos);
+    m_btnPasta->setIcon(IconePasta());
+    m_btnPasta->setToolTip(QStringLiteral("Escolher a pasta"));
     m_chkCheio = new QCheckBox(QStringLiteral("Mostrar Somente os Arquivos Preenchidos"), campos);
+    QHBoxLayout* l3 = linha();
+    l3->addWidget(rotulo(QStringLiteral(" Salvo Arquivos em: ")));
+    l3->addWidget(m_edPasta, 1);
+    l3->addWidget(m_btnPasta);
+    l3->addSpacing(12);
+    l3->addWidget(m_chkCheio);
+    connect(m_btnPasta, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::BtnPastaClick);
     m_chkIgnorar = new QCheckBox(QStringLiteral("Ignorar Contas Sem Relacionamento"), campos);
     m_chkIgnorar->setChecked(false);
     m_chkIgnorar->setVisible(false);
-    g->setColumnStretch(0, 2);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(2, 1);
 
-    // Grupos
-    auto* grupos = new QGroupBox(QStringLiteral("Grupo de Documentos"), aba);
+    // Grupos: o título e "Marcar Todos" na mesma linha, para a caixa não passar da altura dos
+    // campos.
+    auto* grupos = new QFrame(aba);
+    grupos->setFrameShape(QFrame::StyledPanel);
+    auto* tituloGrupos = new QLabel(QStringLiteral("Grupo de Documentos"), grupos);
+    QFont fg = tituloGrupos->font();
+    fg.setBold(true);
+    tituloGrupos->setFont(fg);
     m_chkPRO = new QCheckBox(QStringLiteral("Programa - Arquivos do PPA"), grupos);
     m_chkBAS = new QCheckBox(QStringLiteral("Básicos - Arquivos de envio antes do cadastramento"), grupos);
     m_chkORC = new QCheckBox(QStringLiteral("Orçamento - Arquivos de orçamentos"), grupos);
     m_chkMEN = new QCheckBox(QStringLiteral("Informes Mensais - Arquivos de movimentos mensais"), grupos);
     m_chkMarcarTodos = new QCheckBox(QStringLiteral("Marcar Todos"), grupos);
     auto* lg = new QVBoxLayout(grupos);
+    lg->setContentsMargins(6, 2, 6, 2);
+    lg->setSpacing(0);
+    auto* cabecalhoGrupos = new QHBoxLayout;
+    cabecalhoGrupos->addWidget(tituloGrupos);
+    cabecalhoGrupos->addStretch(1);
+    cabecalhoGrupos->addWidget(m_chkMarcarTodos);
+    lg->addLayout(cabecalhoGrupos);
     for (QCheckBox* c : {m_chkPRO, m_chkBAS, m_chkORC, m_chkMEN, m_chkMarcarTodos}) {
         c->setChecked(true);
         c->setToolTip(Dica(DICA_GRUPOS));
-        lg->addWidget(c);
+        if (c != m_chkMarcarTodos)
+            lg->addWidget(c);
     }
-    // Ao lado dos grupos, onde sobra altura: a área dos campos fica mais baixa.
-    m_chkCheio->setParent(grupos);
-    lg->addSpacing(4);
-    lg->addWidget(m_chkCheio);
-    lg->addStretch(1);
     connect(m_chkMarcarTodos, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::ChkMarcarTodosClick);
 
-    lg->setSpacing(2);
-    auto* areaCampos = new QWidget(aba);
-    auto* topo = new QHBoxLayout(areaCampos);
-    topo->setContentsMargins(0, 0, 0, 0);
-    topo->addWidget(campos, 3);
-    topo->addWidget(grupos, 2);
-
-    // Progresso, status e legenda
+    // Progresso: lado a lado na linha dos botões (escondido até a primeira geração).
     m_pnlProgresso = new QWidget(aba);
     m_pbArquivo = new QProgressBar(m_pnlProgresso);
     m_pbGeral = new QProgressBar(m_pnlProgresso);
@@ -325,13 +349,21 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_pbGeral->setFormat(QStringLiteral("%v de %m"));
     m_pbArquivo->setToolTip(QStringLiteral("Arquivo atual"));
     m_pbGeral->setToolTip(QStringLiteral("Geral"));
-    // Lado a lado: uma linha a mais para a lista.
     auto* lpb = new QHBoxLayout(m_pnlProgresso);
     lpb->setContentsMargins(0, 0, 0, 0);
     lpb->setSpacing(2);
     lpb->addWidget(m_pbArquivo);
     lpb->addWidget(m_pbGeral);
+    m_pbArquivo->setFixedWidth(170);
+    m_pbGeral->setFixedWidth(170);
     m_pnlProgresso->setVisible(false);
+
+    auto* areaCampos = new QWidget(aba);
+    m_areaCampos = areaCampos;
+    auto* topo = new QHBoxLayout(areaCampos);
+    topo->setContentsMargins(0, 0, 0, 0);
+    topo->addWidget(campos, 1);
+    topo->addWidget(grupos, 0);
 
     m_lblStatus = new QLabel(aba);
     m_lblStatus->setObjectName(QStringLiteral("LblStatus"));
@@ -340,17 +372,19 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_lblStatus->setFont(fs);
     m_lblStatus->setStyleSheet(QStringLiteral("color: #1a3c8c;"));
 
-    auto* legenda = new QHBoxLayout;
-    legenda->setSpacing(4);
+    // A legenda vai para o canto da barra de abas (montaTela), onde sobra largura.
+    m_legenda = new QWidget(aba);
+    auto* legenda = new QHBoxLayout(m_legenda);
+    legenda->setContentsMargins(0, 0, 4, 0);
+    legenda->setSpacing(3);
     for (IconeArquivo t : {IconeArquivo::SendoPreenchido, IconeArquivo::Gerado, IconeArquivo::Incorreto,
                            IconeArquivo::SemInformacao, IconeArquivo::NaoGerado}) {
-        auto* icone = new QLabel(aba);
-        icone->setPixmap(IconeStatusArquivo(t).pixmap(18, 18));
-        auto* texto = new QLabel(TextoLegenda(t), aba);
-        texto->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // o rótulo de status é que encolhe
+        auto* icone = new QLabel(m_legenda);
+        icone->setPixmap(IconeStatusArquivo(t).pixmap(16, 16));
+        auto* texto = new QLabel(TextoLegenda(t), m_legenda);
         legenda->addWidget(icone);
         legenda->addWidget(texto);
-        legenda->addSpacing(14);
+        legenda->addSpacing(8);
     }
 
     // Lista de arquivos
@@ -362,7 +396,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_lvArquivos->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
                                    QStringLiteral("Registros"), QStringLiteral("Data"), QStringLiteral("Tamanho"),
                                    QStringLiteral("Status")});
-    m_lvArquivos->setIconSize(QSize(18, 18));
+    m_lvArquivos->setIconSize(QSize(16, 16));  // linhas mais baixas: mais arquivos à vista
     m_lvArquivos->setColumnWidth(ColArquivo, 190);
     m_lvArquivos->setColumnWidth(ColTipo, 360);
     m_lvArquivos->setColumnWidth(ColRegistros, 80);
@@ -378,12 +412,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     auto* ll = new QVBoxLayout(areaLista);
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(4);
-    auto* linhaStatus = new QHBoxLayout;
     m_lblStatus->setMinimumWidth(120);
-    linhaStatus->addWidget(m_lblStatus, 1);
-    linhaStatus->addLayout(legenda);
-    ll->addWidget(m_pnlProgresso);
-    ll->addLayout(linhaStatus);
     ll->addWidget(m_lvArquivos, 1);
     m_divisor = new QSplitter(Qt::Vertical, aba);
     m_divisor->setObjectName(QStringLiteral("DivisorGeracao"));
@@ -394,7 +423,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     m_divisor->setChildrenCollapsible(false);
 
     auto* l = new QVBoxLayout(aba);
-    l->setContentsMargins(6, 4, 6, 6);
+    l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(m_divisor, 1);
     return aba;
 }
@@ -655,6 +684,8 @@ void TfrmGeraArquivoTXT::EdEmpresaExit()
 
 void TfrmGeraArquivoTXT::BtnPesquisaClick()
 {
+    if (m_controle.emExecucao())
+        return;
     const bool protegido = m_saindoEntidade;
     m_saindoEntidade = true;
     TFrmPesquisaEmpresa pesquisa(m_msg, this);
@@ -669,6 +700,8 @@ void TfrmGeraArquivoTXT::BtnPesquisaClick()
 
 void TfrmGeraArquivoTXT::BtnPastaClick()
 {
+    if (m_controle.emExecucao())
+        return;
     const QString atual = m_edPasta->text().trimmed();
     const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Salvar Arquivos em"), atual);
     if (pasta.isEmpty())
@@ -773,7 +806,7 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject* o, QEvent* e)
 
 QString TfrmGeraArquivoTXT::pastaDestino() const
 {
-    return m_execucao->temGeracao() ? m_execucao->geracao().PastaDestino : QString();
+    return m_fim.pastaDestino;
 }
 
 void TfrmGeraArquivoTXT::BtnGeraArqClick()
@@ -789,14 +822,62 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick()
             // a geração mostra o erro e recusa
         }
     }
+    QString local;
+    try {
+        local = Tdm::instancia().localConexao();
+    } catch (const Erro& e) {
+        m_msg.erro(ATENCAO, e.texto());
+        return;
+    }
     m_controle.inicia();
+    aplicaEstado();
     emit geracaoComecou();
-    const ResultadoExecucao r = m_execucao->executa(p);
+    m_geracao->inicia(p, local, m_exercicio);
+}
+
+void TfrmGeraArquivoTXT::aoTerminarGeracao(ResultadoExecucao r)
+{
+    m_fim = m_geracao->fim();
     m_controle.termina(r);
+    aplicaEstado();
+    if (!m_controle.iniciada()) {
+        // Recusada nas verificações: a janela volta a ser a de antes do clique.
+        m_btnParar->setText(QStringLiteral("Fechar"));
+        m_btnGerar->setEnabled(true);
+    }
     fimDaGeracao(r);
     emit geracaoAcabou();
     if (m_controle.fecharAoTerminar())
         QMetaObject::invokeMethod(this, &TfrmGeraArquivoTXT::fechaJanela, Qt::QueuedConnection);
+}
+
+void TfrmGeraArquivoTXT::aplicaEstado()
+{
+    // Durante a geração nada abre outra janela ou um processo por cima dela, nem muda os
+    // campos (a geração já leu os seus); a lista rola e o botão de parar responde.
+    const bool executando = m_controle.emExecucao();
+    m_cboMes->setEnabled(!executando);
+    m_areaCampos->setEnabled(!executando);
+    m_lstSelecao->setEnabled(!executando);
+    m_chkMarcarDesmarcar->setEnabled(!executando);
+    m_btnSequencia->setEnabled(!executando);
+    if (executando)
+        m_btnGerar->setEnabled(false);
+    switch (m_controle.estado()) {
+    case EstadoGeracao::Executando:
+        m_btnParar->setText(QStringLiteral("Cancelar"));
+        m_btnParar->setEnabled(true);
+        break;
+    case EstadoGeracao::Cancelando:
+        // Até a geração desfazer o arquivo do meio e anunciar o fim.
+        m_btnParar->setText(QStringLiteral("Cancelando..."));
+        m_btnParar->setEnabled(false);
+        break;
+    case EstadoGeracao::Ocioso:
+    case EstadoGeracao::Terminada:
+        m_btnParar->setEnabled(true);
+        break;
+    }
 }
 
 void TfrmGeraArquivoTXT::execucaoIniciada()
@@ -809,7 +890,7 @@ void TfrmGeraArquivoTXT::inicioDaGeracao()
     if (!m_controle.anunciaInicio())
         return;
     m_memSql->clear();
-    m_btnParar->setText(QStringLiteral("Cancelar"));
+    aplicaEstado();
     m_pbArquivo->setRange(0, 1);
     m_pbArquivo->setValue(0);
     m_pbGeral->setValue(0);
@@ -820,20 +901,19 @@ void TfrmGeraArquivoTXT::inicioDaGeracao()
     m_btnImprimir->setVisible(false);
     m_lvArquivos->clear();
     m_grdErros->setRowCount(0);
-    repaint();
 }
 
 void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
 {
     switch (r) {
     case ResultadoExecucao::Recusada:
-        focaCampo(m_execucao->foco());
+        focaCampo(m_fim.foco);
         if (!m_controle.iniciada())
             return;
         break;
     case ResultadoExecucao::Falhou:
         if (!m_controle.iniciada()) {
-            focaCampo(m_execucao->foco());
+            focaCampo(m_fim.foco);
             return;
         }
         // A geração parou no meio: os arquivos já gravados ficam no disco, "Cancelar" continua
@@ -850,6 +930,8 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
         break;
     case ResultadoExecucao::Cancelada:
         // As barras ficam onde a geração parou (não "97 de 97"); o log mostra o que houve até ali.
+        if (m_pbArquivo->maximum() == 0)
+            m_pbArquivo->setRange(0, 1);  // parada no meio de uma consulta sem total
         preencheLog();
         mostraAba(m_abaLog, m_grdErros->rowCount() > 0);
         m_btnImprimir->setEnabled(m_grdErros->rowCount() > 0);
@@ -888,7 +970,7 @@ void TfrmGeraArquivoTXT::mostraDetalheErro(int linha)
 
 void TfrmGeraArquivoTXT::preencheLog()
 {
-    const QVector<EntradaLog>& entradas = m_execucao->log().entradas();
+    const QVector<EntradaLog>& entradas = m_fim.erros;
     m_grdErros->setRowCount(int(entradas.size()));
     for (int i = 0; i < entradas.size(); ++i) {
         const EntradaLog& e = entradas[i];
@@ -934,7 +1016,8 @@ void TfrmGeraArquivoTXT::BitPararClick()
 {
     if (m_controle.pedeCancelamento()) {
         // "Gerar Arquivos" volta só quando a geração terminar de desfazer o arquivo atual.
-        m_execucao->cancela();
+        m_geracao->cancela();
+        aplicaEstado();
         return;
     }
     if (m_controle.falhaPendente()) {
@@ -959,17 +1042,13 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e)
 {
     if (m_controle.pedeCancelamento(true)) {
         // Fechar no meio da geração: cancela e fecha quando ela terminar.
-        m_execucao->cancela();
+        m_geracao->cancela();
+        aplicaEstado();
         e->ignore();
         return;
     }
     try {
         GravaParametros();
-    } catch (const Erro& erro) {
-        m_msg.erro(ATENCAO, erro.texto());
-    }
-    try {
-        m_execucao->log().salvaSePendente();
     } catch (const Erro& erro) {
         m_msg.erro(ATENCAO, erro.texto());
     }
@@ -1002,7 +1081,6 @@ void TfrmGeraArquivoTXT::arquivoIniciado(const LinhaArquivo& linha)
     item->setIcon(ColArquivo, IconeStatusArquivo(IconeArquivo::SendoPreenchido));
     item->setData(ColArquivo, PAPEL_STATUS, int(StatusArquivo::SendoPreenchido));
     m_lvArquivos->scrollToItem(item);
-    m_lvArquivos->repaint();
 }
 
 void TfrmGeraArquivoTXT::arquivoConcluido(const LinhaArquivo& linha)
@@ -1055,11 +1133,6 @@ void TfrmGeraArquivoTXT::progressoGeral(int posicao, int maximo)
     m_pbGeral->setValue(qMin(posicao, qMax(1, maximo)));
 }
 
-void TfrmGeraArquivoTXT::processaEventos()
-{
-    QApplication::processEvents();
-}
-
 void TfrmGeraArquivoTXT::consultaRegistrada(const QString& bloco)
 {
     m_memSql->appendPlainText(bloco);
@@ -1070,6 +1143,9 @@ void TfrmGeraArquivoTXT::consultaRegistrada(const QString& bloco)
 
 void TfrmGeraArquivoTXT::LvArquivosDblClick(QTreeWidgetItem* item)
 {
+    // Nada de abrir um arquivo que a geração ainda pode estar gravando.
+    if (m_controle.emExecucao())
+        return;
     // Erros aqui são ignorados em silêncio.
     try {
         if (!item || item->data(ColArquivo, PAPEL_STATUS).toInt() == int(StatusArquivo::SemInformacao))
@@ -1092,6 +1168,8 @@ void TfrmGeraArquivoTXT::LvArquivosDblClick(QTreeWidgetItem* item)
 
 void TfrmGeraArquivoTXT::BtnSequenciaClick()
 {
+    if (m_controle.emExecucao())
+        return;
     QString texto;
     try {
         texto = TextoSequenciaImportacao(pastaDestino());
@@ -1120,7 +1198,7 @@ void TfrmGeraArquivoTXT::BtnImprimirClick()
         }
         if (cliente.exercicio.isEmpty())
             cliente.exercicio = m_exercicio;
-        r = RelatorioErros(m_execucao->log().entradas(), cliente);
+        r = RelatorioErros(m_fim.erros, cliente);
     }
     MostraPreviaRelatorio(r, this, m_msg);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A janela de geração: os campos da geração, a lista de arquivos do SIGA, o log de erros e o
-// log das consultas. É uma vista sobre Execucao: os campos viram ParametrosGeracao, e a
-// janela acompanha a geração como ObservadorGeracao.
+// log das consultas. É uma vista sobre GeracaoEmSegundoPlano: os campos viram
+// ParametrosGeracao, a geração roda noutra thread e a janela acompanha os anúncios dela;
+// ControleGeracao decide o que cada botão faz em cada momento.
 #include "siga/engine/ControleGeracao.h"
-#include "siga/engine/Execucao.h"
+#include "siga/engine/GeracaoEmSegundoPlano.h"
 
 #include <QWidget>
 #include <memory>
@@ -25,7 +26,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class PainelTitulo;
 
-class TfrmGeraArquivoTXT : public QWidget, public ObservadorGeracao {
+class TfrmGeraArquivoTXT : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmGeraArquivoTXT(Mensagens& mensagens, QWidget* pai = nullptr);
@@ -42,9 +43,12 @@ public:
     bool emExecucao() const { return m_controle.emExecucao(); }
     const ControleGeracao& controle() const { return m_controle; }
     ResultadoExecucao ultimoResultado() const { return m_controle.resultado(); }
-    Execucao& execucao() { return *m_execucao; }
+    // Outra tabela de ordem para as próximas gerações (testes); precisa viver até o fim delas.
+    void usaOrdem(const QVector<EntradaCatalogo>* ordem) { m_geracao->usaOrdem(ordem); }
     // A pasta da última geração (vazia antes da primeira).
     QString pastaDestino() const;
+    // O log de erros da última geração.
+    const QVector<EntradaLog>& errosDaGeracao() const { return m_fim.erros; }
 
     // Os controles (para os testes e as capturas de tela).
     PainelTitulo* faixaTitulo() const { return m_titulo; }
@@ -106,8 +110,8 @@ public slots:
 
 signals:
     // Enquanto uma geração roda, a janela principal bloqueia o menu e a barra lateral.
-    // (nomes distintos dos anúncios do ObservadorGeracao, que a janela também recebe)
     void geracaoComecou();
+    // A geração acabou (a thread dela também) e a janela já mostra o resultado.
     void geracaoAcabou();
 
 protected:
@@ -115,18 +119,20 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    // ObservadorGeracao
-    void execucaoIniciada() override;
-    void rotuloStatus(const QString& texto) override;
-    void arquivoIniciado(const LinhaArquivo& linha) override;
-    void arquivoConcluido(const LinhaArquivo& linha) override;
-    void ultimaLinhaRemovida() override;
-    void progressoArquivo(int posicao, int maximo) override;
-    void progressoGeral(int posicao, int maximo) override;
-    void processaEventos() override;
-    void consultaRegistrada(const QString& bloco) override;
-
 private:
+    // Os anúncios da geração, entregues na thread da janela.
+    void execucaoIniciada();
+    void rotuloStatus(const QString& texto);
+    void arquivoIniciado(const LinhaArquivo& linha);
+    void arquivoConcluido(const LinhaArquivo& linha);
+    void ultimaLinhaRemovida();
+    void progressoArquivo(int posicao, int maximo);
+    void progressoGeral(int posicao, int maximo);
+    void consultaRegistrada(const QString& bloco);
+    void aoTerminarGeracao(ResultadoExecucao r);
+    // Botões e campos conforme o estado do controle.
+    void aplicaEstado();
+
     void montaTela();
     QWidget* montaAbaGeracao();
     QWidget* montaAbaLog();
@@ -143,7 +149,8 @@ private:
     QStringList nomesSelecao() const;
 
     Mensagens& m_msg;
-    std::unique_ptr<Execucao> m_execucao;
+    std::unique_ptr<GeracaoEmSegundoPlano> m_geracao;
+    FimGeracao m_fim;  // o da última geração
     QString m_exercicio;
     QString m_dataInicial;
     QString m_dataFinal;
@@ -152,6 +159,8 @@ private:
     bool m_fechando = false;
 
     PainelTitulo* m_titulo = nullptr;
+    QWidget* m_areaCampos = nullptr;
+    QWidget* m_legenda = nullptr;
     QComboBox* m_cboMes = nullptr;
     QLineEdit* m_edResponsavel = nullptr;
     QLineEdit* m_edCpf = nullptr;
