@@ -15,8 +15,10 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -63,6 +65,83 @@ QString ContaContOriginal(const QString& F, const QString& MM, const QString& in
            MM + QStringLiteral(" AND L.BALCO = A.BALCO) ") + QStringLiteral("ORDER BY 1");
 }
 
+// A conciliação da demonstração como era antes de ler o livro uma vez só por conta: a
+// referência do procedimento CONCILIA_TC do esquema.
+const char* const CONCILIA_REFERENCIA = R"SQL(CREATE OR ALTER PROCEDURE CONCILIA_TC_REFERENCIA (DATA DATE)
+RETURNS (
+  CONTA VARCHAR(12),
+  REG INTEGER,
+  GRUPO INTEGER,
+  NOME VARCHAR(100),
+  DTLAN DATE,
+  CHEQN VARCHAR(20),
+  CREDI NUMERIC(15,2),
+  DEBIT NUMERIC(15,2),
+  SALDO NUMERIC(15,2),
+  ORIGEM_LANCAMENTO VARCHAR(20))
+AS
+  DECLARE VARIABLE SALDO_LIVRO NUMERIC(15,2);
+  DECLARE VARIABLE PENDENTE_DEBITO NUMERIC(15,2);
+  DECLARE VARIABLE PENDENTE_CREDITO NUMERIC(15,2);
+  DECLARE VARIABLE BANCO_DEBITO NUMERIC(15,2);
+  DECLARE VARIABLE BANCO_CREDITO NUMERIC(15,2);
+BEGIN
+  FOR SELECT C.CONTA FROM DESCON C
+      WHERE COALESCE(C.BANCO, '000') <> '000'
+      ORDER BY C.CONTA
+      INTO :CONTA
+  DO
+  BEGIN
+    SELECT COALESCE(SUM(COALESCE(O.DEBIT, 0) - COALESCE(O.CREDI, 0)), 0)
+      FROM ORDCAI O
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+      INTO :SALDO_LIVRO;
+    SELECT COALESCE(SUM(COALESCE(O.DEBIT, 0)), 0), COALESCE(SUM(COALESCE(O.CREDI, 0)), 0)
+      FROM ORDCAI O
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+        AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+      INTO :PENDENTE_DEBITO, :PENDENTE_CREDITO;
+    SELECT COALESCE(SUM(COALESCE(O.CREDI, 0)), 0), COALESCE(SUM(COALESCE(O.DEBIT, 0)), 0)
+      FROM ORDCAI O
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM = 'EXTRATO'
+        AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+      INTO :BANCO_DEBITO, :BANCO_CREDITO;
+
+    REG = 0;
+    GRUPO = 0;
+    NOME = 'SALDO CONFORME EXTRATO BANCARIO';
+    DTLAN = :DATA;
+    CHEQN = NULL;
+    CREDI = 0;
+    DEBIT = 0;
+    SALDO = :SALDO_LIVRO - :PENDENTE_DEBITO + :PENDENTE_CREDITO - :BANCO_DEBITO + :BANCO_CREDITO;
+    ORIGEM_LANCAMENTO = 'EXTRATO';
+    SUSPEND;
+
+    FOR SELECT O.REG, O.NOME, O.DTLAN, O.CHEQN, COALESCE(O.CREDI, 0), COALESCE(O.DEBIT, 0),
+               CASE WHEN O.ORIGEM = 'EXTRATO' THEN 'EXTRATO' ELSE 'TESOURARIA' END
+        FROM ORDCAI O
+        WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA
+          AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+          AND (COALESCE(O.CREDI, 0) <> 0 OR COALESCE(O.DEBIT, 0) <> 0)
+        ORDER BY O.DTLAN, O.REG
+        INTO :REG, :NOME, :DTLAN, :CHEQN, :CREDI, :DEBIT, :ORIGEM_LANCAMENTO
+    DO
+    BEGIN
+      IF (ORIGEM_LANCAMENTO = 'EXTRATO') THEN
+      BEGIN
+        IF (CREDI <> 0) THEN GRUPO = 3; ELSE GRUPO = 4;
+      END
+      ELSE
+      BEGIN
+        IF (CREDI <> 0) THEN GRUPO = 1; ELSE GRUPO = 2;
+      END
+      SALDO = :DEBIT - :CREDI;
+      SUSPEND;
+    END
+  END
+END)SQL";
+
 // Linhas na ordem em que vieram, cada coluna como texto ("<nulo>" para NULL).
 QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql)
 {
@@ -103,6 +182,11 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         EXPECT_EQ(Conjunto(novas, 0).size(), novas.size()) << base << ": conta repetida";
     }
 
+    {
+        QSqlQuery cria(db);
+        ASSERT_TRUE(cria.exec(QString::fromUtf8(CONCILIA_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
+    }
+    int mesesComPendencias = 0;
     int mesesComLinhas = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
@@ -118,6 +202,14 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         if (!primeira.isEmpty())
             EXPECT_TRUE(semRateio.contains(primeira[0].value(0))) << onde;
 
+        // Conciliação no último dia do mês (e no dia seguinte): as mesmas linhas na mesma ordem.
+        for (const QString& data : {fim, QStringLiteral("DATEADD(1 DAY TO CAST(%1 AS DATE))").arg(fim)}) {
+            const auto original = Linhas(db, QStringLiteral("SELECT * FROM CONCILIA_TC_REFERENCIA(%1)").arg(data));
+            EXPECT_EQ(original, Linhas(db, QStringLiteral("SELECT * FROM CONCILIA_TC(%1)").arg(data))) << onde << ", conciliação em " << data.toStdString();
+            if (std::any_of(original.begin(), original.end(), [](const QStringList& l) { return l.value(2) != u"0"; }))
+                ++mesesComPendencias;
+        }
+
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
         for (const QString& F : {QString(), QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ")}) {
             const auto original = Linhas(db, ContaContOriginal(F, MM, ini, fim));
@@ -127,6 +219,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         }
     }
     EXPECT_GT(mesesComLinhas, 0) << base << ": nenhum mês com contas novas, a comparação não prova nada";
+    EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
 class DemoEquivalencia : public ::testing::TestWithParam<int> {};
@@ -220,6 +313,38 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
     executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG) VALUES (2, 4)"));
     executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG) VALUES (3, 6)"));
     executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG) VALUES (4, NULL)"));
+
+    // Livro e extrato das contas com banco: conciliados antes, no dia e depois da data; marca
+    // nula ou "N" com data de conciliação; origem nula; valores nulos ou zero; lançamento no
+    // último dia, no seguinte, sem data e de outro ano; uma conta de caixa (fica de fora).
+    const char* ordcai[] = {
+        "(1, 'C1', '10.03.2013', '101', 'CONCILIADO ANTES', NULL, 100.00, 'S', '20.03.2013', 'TESOURARIA')",
+        "(2, 'C1', '10.03.2013', '102', 'CONCILIADO NO DIA', 50.00, NULL, 'S', '31.03.2013', NULL)",
+        "(3, 'C1', '31.03.2013', '103', 'CONCILIADO DEPOIS', 30.00, 0, 'S', '01.04.2013', 'TESOURARIA')",
+        "(20, 'C1', '11.03.2013', '105', 'DEBITO CONCILIADO NO DIA', NULL, 60.00, 'S', '31.03.2013', NULL)",
+        "(21, 'C1', '12.03.2013', NULL, 'EXTRATO DEBITADO NO DIA', 7.00, NULL, 'S', '31.03.2013', 'EXTRATO')",
+        "(22, 'C1', '13.03.2013', NULL, 'EXTRATO CREDITADO NO DIA', NULL, 6.00, 'S', '31.03.2013', 'EXTRATO')",
+        "(4, 'C1', '15.03.2013', NULL, 'MARCA N COM DATA', NULL, 70.00, 'N', '20.03.2013', NULL)",
+        "(5, 'C1', '16.03.2013', NULL, 'MARCA NULA', 20.00, NULL, NULL, '20.03.2013', 'TESOURARIA')",
+        "(6, 'C1', '17.03.2013', NULL, 'S SEM DATA', 5.00, NULL, 'S', NULL, 'TESOURARIA')",
+        "(7, 'C1', '18.03.2013', NULL, 'EXTRATO A DEBITAR', 12.34, NULL, 'N', NULL, 'EXTRATO')",
+        "(8, 'C1', '19.03.2013', NULL, 'EXTRATO A CREDITAR', NULL, 43.21, NULL, NULL, 'EXTRATO')",
+        "(9, 'C1', '20.03.2013', NULL, 'EXTRATO CONCILIADO', 8.00, NULL, 'S', '25.03.2013', 'EXTRATO')",
+        "(10, 'C1', '21.03.2013', NULL, 'VALORES NULOS', NULL, NULL, 'N', NULL, NULL)",
+        "(11, 'C1', '22.03.2013', NULL, 'VALORES ZERO', 0, 0, 'N', NULL, 'TESOURARIA')",
+        "(12, 'C1', '01.04.2013', NULL, 'DIA SEGUINTE', 9.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(13, 'C1', NULL, NULL, 'SEM DATA', 9.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(14, 'C1', '31.12.2012', '104', 'ANO ANTERIOR', NULL, 1000.00, 'N', NULL, 'TESOURARIA')",
+        "(15, 'C1', '10.03.2013', NULL, 'MESMO DIA, REG MAIOR', 1.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(16, 'C5', '05.02.2013', NULL, 'OUTRA ENTIDADE', NULL, 10.00, 'N', NULL, 'TESOURARIA')",
+        "(17, 'C6', '05.03.2013', NULL, 'OUTRO BANCO', 3.00, 4.00, 'S', '06.03.2013', 'TESOURARIA')",
+        "(18, 'C3', '05.03.2013', NULL, 'CAIXA', 3.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(19, 'C4', '05.03.2013', NULL, 'CAIXA NULO', 3.00, NULL, 'N', NULL, 'TESOURARIA')",
+    };
+    for (const char* v : ordcai)
+        executa(QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, DTLAN, CHEQN, NOME, CREDI, DEBIT, CONCILIADO, "
+                               "DTCONCILIA, ORIGEM) VALUES ") +
+                QString::fromLatin1(v));
 
     ComparaFormas(db(), "base de bordas");
 }
