@@ -8,6 +8,7 @@
 
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
+#include "siga/arquivos/MovimentoContabil.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Parametros.h"
@@ -142,11 +143,23 @@ BEGIN
   END
 END)SQL";
 
+QString MovContaOriginal(const QString& ini, const QString& fim, bool soRelacionadas)
+{
+    return QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE,"
+                          "   EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES FROM   CONDIA_TCE A"
+                          "   INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO"
+                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.UG WHERE   Z.CODAUDESP = :UG  AND A.DATAE >= ") +
+           ini + QStringLiteral("  AND A.DATAE <= ") + fim + QStringLiteral("   AND B.TIPO = 'A' ") +
+           (soRelacionadas ? QStringLiteral(" AND B.SEQ_TCE IS NOT NULL ") : QString()) +
+           QStringLiteral("GROUP BY A.BALCO, A.IE, EXTRACT(YEAR FROM A.DATAE), EXTRACT(MONTH FROM A.DATAE) "
+                          "ORDER BY A.BALCO, A.IE");
+}
+
 // Linhas na ordem em que vieram, cada coluna como texto ("<nulo>" para NULL).
-QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql)
+QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {})
 {
     QVector<QStringList> linhas;
-    Consulta q(db, sql);
+    Consulta q(db, sql, parametros);
     const int n = int(q.campos().size());
     for (; !q.fim(); q.proximo()) {
         QStringList l;
@@ -167,8 +180,8 @@ QSet<QString> Conjunto(const QVector<QStringList>& linhas, int coluna)
     return s;
 }
 
-// As comparações de todos os meses de 2013 numa base.
-void ComparaFormas(QSqlDatabase db, const std::string& base)
+// As comparações de todos os meses de 2013 numa base, para cada unidade gestora de ugs.
+void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>& ugs)
 {
     // Verificação das contas: o mesmo conjunto de (conta, sequência) e a mesma recusa.
     {
@@ -187,6 +200,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         ASSERT_TRUE(cria.exec(QString::fromUtf8(CONCILIA_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
     }
     int mesesComPendencias = 0;
+    int mesesComMovimento = 0;
     int mesesComLinhas = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
@@ -210,6 +224,17 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
                 ++mesesComPendencias;
         }
 
+        // MOVCONTA: as mesmas linhas na mesma ordem, com e sem as contas sem sequência.
+        for (const int ug : ugs)
+            for (const bool so : {false, true}) {
+                const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
+                const auto original = Linhas(db, MovContaOriginal(ini, fim, so), ugp);
+                EXPECT_EQ(original, Linhas(db, SqlMovConta(ini, fim, so), ugp))
+                    << onde << ", unidade " << ug << (so ? ", só relacionadas" : "");
+                if (!original.isEmpty())
+                    ++mesesComMovimento;
+            }
+
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
         for (const QString& F : {QString(), QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ")}) {
             const auto original = Linhas(db, ContaContOriginal(F, MM, ini, fim));
@@ -219,6 +244,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         }
     }
     EXPECT_GT(mesesComLinhas, 0) << base << ": nenhum mês com contas novas, a comparação não prova nada";
+    EXPECT_GT(mesesComMovimento, 0) << base << ": nenhum movimento da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
@@ -237,7 +263,7 @@ TEST_P(DemoEquivalencia, FormasReescritasDevolvemAsMesmasLinhas)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
         ConfiguraConexao(db, demo.arquivoBanco);
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        ComparaFormas(db, "demonstração na escala " + std::to_string(GetParam()));
+        ComparaFormas(db, "demonstração na escala " + std::to_string(GetParam()), {1101, 1102});
         db.close();
     }
     QSqlDatabase::removeDatabase(nome);
@@ -346,7 +372,25 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
                                "DTCONCILIA, ORIGEM) VALUES ") +
                 QString::fromLatin1(v));
 
-    ComparaFormas(db(), "base de bordas");
+    // Diário com valores: duas entidades com a mesma unidade gestora, outra unidade, entidade
+    // nula, outro tipo de lançamento, nos limites do mês, outro ano, conta sintética, conta nula
+    // e fora do plano, valores nulos e negativos.
+    for (const char* v : {"(1, 1101)", "(2, 1102)", "(3, 1101)"})
+        executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, CODAUDESP) VALUES ") + QString::fromLatin1(v));
+    const char* diario[] = {
+        "(1001, 1, '1111101', '01.03.2013', 1, 10.00, NULL)",  "(1002, 1, '1111101', '31.03.2013', 1, 5.50, 2.25)",
+        "(1003, 3, '1111101', '15.03.2013', 1, 1.00, 1.00)",   "(1004, 2, '1111101', '15.03.2013', 1, 100.00, 0)",
+        "(1005, NULL, '1111101', '15.03.2013', 1, 7.00, 7.00)", "(1006, 1, '1111101', '15.03.2013', 35, 3.00, NULL)",
+        "(1007, 1, '1111101', '15.03.2012', 1, 9.00, 9.00)",   "(1008, 1, '1111101', '01.04.2013', 1, 9.00, 9.00)",
+        "(1009, 1, '4111101', '15.03.2013', 1, 9.00, 9.00)",   "(1010, 1, NULL, '15.03.2013', 1, 9.00, 9.00)",
+        "(1011, 1, '9999999', '15.03.2013', 1, 9.00, 9.00)",   "(1012, 1, '3111102', '15.03.2013', NULL, -4.00, 4.00)",
+        "(1013, 1, '1111102', '28.02.2013', 1, -1.00, NULL)",  "(1014, 3, '3111102', '20.03.2013', NULL, 0.01, NULL)",
+    };
+    for (const char* v : diario)
+        executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES ") +
+                QString::fromLatin1(v));
+
+    ComparaFormas(db(), "base de bordas", {1101, 1102, 1103});
 }
 
 }  // namespace
