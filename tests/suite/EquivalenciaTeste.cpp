@@ -8,6 +8,7 @@
 
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
+#include "siga/arquivos/Empenhos.h"
 #include "siga/arquivos/MovimentoContabil.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/engine/Execucao.h"
@@ -155,6 +156,20 @@ QString MovContaOriginal(const QString& ini, const QString& fim, bool soRelacion
                           "ORDER BY A.BALCO, A.IE");
 }
 
+QString EmpenhoOriginal(const QString& ini, const QString& fim)
+{
+    return QStringLiteral("SELECT   B.UNIDADE, A.NEMPG, A.PROCLIC AS NUMLIC, (B.PODER||B.ORGAO) AS ORGAO,"
+                          "   B.PROJATIV, B.FONCODIGO, A.CATEC, A.VADEM, A.PRODU, A.TPEM, A.DATAE,"
+                          "   A.CONTRATO, C.NOME, EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES,"
+                          "   C.INSMF, B.ORGAO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, C.CODIF, A.PROC FROM   DESPES A"
+                          "   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
+                          "   INNER JOIN DESFOR C ON C.CODIF = A.CODIF WHERE   (Z.CODAUDESP = :UG) "
+                          "  AND (A.VADEM > 0) AND (B.EXTRA = 'N') "
+                          "  AND ((A.REFORCO = 'N') OR (A.REFORCO IS NULL)) "
+                          "  AND (A.DATAE >= ") +
+           ini + QStringLiteral(" AND A.DATAE <= ") + fim + QStringLiteral(") ORDER BY A.NEMPG");
+}
+
 // Linhas na ordem em que vieram, cada coluna como texto ("<nulo>" para NULL).
 QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {})
 {
@@ -201,6 +216,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     }
     int mesesComPendencias = 0;
     int mesesComMovimento = 0;
+    int mesesComEmpenho = 0;
     int mesesComLinhas = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
@@ -235,6 +251,26 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
                     ++mesesComMovimento;
             }
 
+        // EMPENHO: a mesma sequência de números de empenho (a ordem do comando) e as mesmas
+        // linhas; entre linhas do mesmo número a ordem não é definida em nenhuma das formas.
+        for (const int ug : ugs) {
+            const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
+            auto original = Linhas(db, EmpenhoOriginal(ini, fim), ugp);
+            auto nova = Linhas(db, SqlEmpenho(ini, fim), ugp);
+            const auto numeros = [](const QVector<QStringList>& l) {
+                QStringList n;
+                for (const QStringList& c : l)
+                    n << c.value(1);
+                return n;
+            };
+            EXPECT_EQ(numeros(original), numeros(nova)) << onde << ", unidade " << ug;
+            std::sort(original.begin(), original.end());
+            std::sort(nova.begin(), nova.end());
+            EXPECT_EQ(original, nova) << onde << ", unidade " << ug;
+            if (!original.isEmpty())
+                ++mesesComEmpenho;
+        }
+
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
         for (const QString& F : {QString(), QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ")}) {
             const auto original = Linhas(db, ContaContOriginal(F, MM, ini, fim));
@@ -245,6 +281,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     }
     EXPECT_GT(mesesComLinhas, 0) << base << ": nenhum mês com contas novas, a comparação não prova nada";
     EXPECT_GT(mesesComMovimento, 0) << base << ": nenhum movimento da entidade, a comparação não prova nada";
+    EXPECT_GT(mesesComEmpenho, 0) << base << ": nenhum empenho da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
@@ -389,6 +426,51 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
     for (const char* v : diario)
         executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES ") +
                 QString::fromLatin1(v));
+
+    // Empenhos: descrição nula, longa e com acentos; reforço "S", "N" e nulo; valor zero e
+    // negativo; dotação extraorçamentária, de outra entidade e sem entidade; fornecedor sem
+    // cadastro; números repetidos; nos limites do mês e em outro ano.
+    for (const char* v : {"(10, 1, '02', '01', '0201', 'N')", "(11, 2, '02', '01', '0202', 'N')",
+                          "(12, 1, '02', '02', '0203', 'S')", "(13, NULL, '02', '03', '0204', 'N')",
+                          "(14, 3, '03', '01', '0301', 'N')"})
+        executa(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES ") +
+                QString::fromLatin1(v));
+    executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'FORNECEDOR UM', '111')"));
+    executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (2, NULL, NULL)"));
+    const QString longa = QString(u'Ç').repeated(990) + QStringLiteral("FIM");
+    struct Empenho {
+        int pkemp, nempg, ficha, codif;
+        const char* data;
+        const char* valor;
+        const char* reforco;
+        QVariant produ;
+    };
+    const QVector<Empenho> empenhos = {
+        {1, 50, 10, 1, "01.03.2013", "10.00", "N", QStringLiteral("MATERIAL DE LIMPEZA")},
+        {2, 50, 14, 2, "31.03.2013", "20.00", nullptr, QVariant()},
+        {3, 40, 10, 1, "15.03.2013", "30.00", nullptr, longa},
+        {4, 40, 10, 1, "15.03.2013", "31.00", "N", QStringLiteral("SERVIÇO")},
+        {5, 60, 10, 1, "16.03.2013", "5.00", "S", QStringLiteral("REFORÇO")},
+        {6, 61, 10, 1, "16.03.2013", "0", "N", QStringLiteral("ZERO")},
+        {7, 62, 10, 1, "16.03.2013", "-5.00", "N", QStringLiteral("ANULAÇÃO")},
+        {8, 63, 11, 1, "16.03.2013", "5.00", "N", QStringLiteral("OUTRA ENTIDADE")},
+        {9, 64, 12, 1, "16.03.2013", "5.00", "N", QStringLiteral("EXTRA")},
+        {10, 65, 13, 1, "16.03.2013", "5.00", "N", QStringLiteral("SEM ENTIDADE")},
+        {11, 66, 10, 9, "16.03.2013", "5.00", "N", QStringLiteral("SEM FORNECEDOR")},
+        {12, 67, 10, 1, "28.02.2013", "5.00", "N", QStringLiteral("FEVEREIRO")},
+        {13, 68, 10, 1, "01.04.2013", "5.00", "N", QStringLiteral("ABRIL")},
+        {14, 69, 10, 1, "16.03.2012", "5.00", "N", QStringLiteral("OUTRO ANO")},
+        {15, 10, 14, 2, "20.03.2013", "7.00", "N", QStringLiteral("MESMA UNIDADE, OUTRA ENTIDADE")},
+    };
+    for (const Empenho& e : empenhos)
+        executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, PRODU, TPEM) "
+                               "VALUES (%1, %2, %3, %4, '%5', %6, :R, :P, 'OR')")
+                    .arg(e.pkemp)
+                    .arg(e.nempg)
+                    .arg(e.ficha)
+                    .arg(e.codif)
+                    .arg(QString::fromLatin1(e.data), QString::fromLatin1(e.valor)),
+                {{":R", e.reforco ? QVariant(QString::fromLatin1(e.reforco)) : QVariant()}, {":P", e.produ}});
 
     ComparaFormas(db(), "base de bordas", {1101, 1102, 1103});
 }
