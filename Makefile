@@ -11,7 +11,7 @@ endif
 PACOTE_DIR ?= build-pacote
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build test demo screenshots bench install pacote verifica-pacote clean
+.PHONY: all deps configure build test demo screenshots bench install pacote verifica-pacote testa-instalacao clean
 
 all: build
 
@@ -56,6 +56,11 @@ pacote: deps
 # Confere o pacote sem instalá-lo: dependências, conteúdo, --help e uma geração da demonstração.
 verifica-pacote: pacote
 	@bash scripts/verifica-pacote.sh $(PACOTE_DIR)
+
+# Instala o pacote num Debian 12 limpo (chroot do debootstrap) e roda a demonstração como usuário
+# comum. Precisa de root e de rede; não faz parte da CI.
+testa-instalacao: pacote
+	@bash scripts/testa-instalacao.sh $(PACOTE_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(PACOTE_DIR)

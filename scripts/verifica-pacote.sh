@@ -12,7 +12,7 @@ trap 'rm -rf "$tmp"' EXIT
 echo "== $deb"
 dpkg-deb --info "$deb"
 depende="$(dpkg-deb --field "$deb" Depends)"
-for p in libqt6core6 libqt6widgets6 libfbclient2 libqt6sql6-ibase qt6-qpa-plugins; do
+for p in libqt6core6 libqt6widgets6 libfbclient2 libqt6sql6-ibase qt6-qpa-plugins firebird3.0-server-core; do
   if ! grep -q "$p" <<<"$depende"; then
     echo "verifica-pacote: falta a dependência $p (Depends: $depende)" >&2
     exit 1

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <firebird/Interface.h>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,4 +41,20 @@ QString PreparaMotorEmbutido()
         }
     }
     return QString();
+}
+
+bool MotorEmbarcadoPresente()
+{
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    if (!mestre) return false;
+    const char* plugins = mestre->getConfigManager()->getDirectory(Firebird::IConfigManager::DIR_PLUGINS);
+    if (!plugins) return false;
+    const QDir pasta(QFile::decodeName(plugins));
+    return pasta.exists(QStringLiteral("libEngine12.so")) || pasta.exists(QStringLiteral("Engine12.dll"));
+}
+
+QString MotivoSemMotorEmbarcado()
+{
+    return QStringLiteral("o motor embarcado do Firebird não está instalado (pacote firebird3.0-server-core); "
+                          "sem ele um banco local só abre por um servidor Firebird nesta máquina");
 }

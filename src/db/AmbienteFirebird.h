@@ -9,3 +9,11 @@
 // Define FIREBIRD_LOCK quando o ambiente não o define. Chamar no começo do main, antes de
 // qualquer conexão. Devolve a pasta em uso (vazio se não foi possível criar nenhuma).
 QString PreparaMotorEmbutido();
+
+// Falso quando falta o motor embarcado (o plugin Engine12 na pasta de plugins da biblioteca
+// cliente, pacote firebird3.0-server-core no Debian): sem ele um caminho local vira uma conexão
+// a "localhost", e o motivo que o motor dá ("servidor não encontrado") engana.
+bool MotorEmbarcadoPresente();
+
+// O motivo a mostrar quando falta o motor embarcado.
+QString MotivoSemMotorEmbarcado();

@@ -1,5 +1,6 @@
 #include "db/CriaBase.h"
 
+#include "db/AmbienteFirebird.h"
 #include "db/Consulta.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -95,8 +96,10 @@ void CriaBaseDados(const QString& arquivo, bool gravacaoForcada)
     const QByteArray sql = "CREATE DATABASE " + Aspas(QFile::encodeName(arquivo)) + " USER " + Aspas(usuario)
                            + " PASSWORD " + Aspas(senha) + " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252";
     auto falha = [&](const ISC_STATUS* status) {
+        // Sem o motor embarcado o cliente tenta "localhost" e o motivo dele fala de rede.
+        const bool semMotor = !BancoNoServidor(arquivo) && !MotorEmbarcadoPresente();
         throw ErroBanco(QStringLiteral("Não foi possível criar a base de dados %1: %2")
-                            .arg(arquivo, TextoStatus(status)));
+                            .arg(arquivo, semMotor ? MotivoSemMotorEmbarcado() : TextoStatus(status)));
     };
 
     ISC_STATUS_ARRAY status;

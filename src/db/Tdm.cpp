@@ -2,6 +2,7 @@
 
 #include "config/ArquivoIni.h"
 #include "config/CaminhoSistema.h"
+#include "db/AmbienteFirebird.h"
 #include "db/Consulta.h"
 #include "funcoes/Erro.h"
 
@@ -44,6 +45,19 @@ QString PrimeiroNaoVazio(const QByteArray& ambiente, const QString& chaveIni, co
     if (!doIni.isEmpty())
         return doIni;
     return QString::fromLatin1(padrao);
+}
+
+// Sem o motor embarcado, o cliente tenta um caminho local por "localhost" e falha na rede.
+bool ErroDeRede(const ISC_STATUS* status)
+{
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS tipo = *p++;
+        const ISC_STATUS valor = *p++;
+        if (tipo == isc_arg_gds && (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable))
+            return true;
+        if (tipo == isc_arg_cstring) ++p;
+    }
+    return false;
 }
 
 // O motivo de uma falha de conexão em português, pelo vetor de status da biblioteca cliente,
@@ -116,7 +130,8 @@ bool AbreEFecha(const QString& local, QString* motivo = nullptr)
     isc_attach_database(status, 0, caminho.constData(), &db, short(dpb.size()), dpb.constData());
     const bool ok = !(status[0] == 1 && status[1] > 0);
     if (!ok && motivo)
-        *motivo = MotivoStatus(status);
+        *motivo = !BancoNoServidor(local) && ErroDeRede(status) && !MotorEmbarcadoPresente() ? MotivoSemMotorEmbarcado()
+                                                                                                : MotivoStatus(status);
     if (db) {
         ISC_STATUS_ARRAY fecha;
         isc_detach_database(fecha, &db);

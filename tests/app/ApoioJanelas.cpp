@@ -87,8 +87,10 @@ QString CriaScriptArgumentos(const QString& pasta, const QString& saida)
     const QString script = QDir(pasta).filePath(QStringLiteral("editor-teste.sh"));
     QFile f(script);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QByteArray corpo = "#!/bin/sh\n: > '" + QFile::encodeName(saida) + "'\n"
-                       "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + QFile::encodeName(saida) + "'; done\n";
+    // Todos os argumentos de uma vez, por renomeação: quem espera o arquivo nunca lê só a metade.
+    const QByteArray destino = QFile::encodeName(saida);
+    QByteArray corpo = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + destino + ".tmp' && mv '" + destino + ".tmp' '" +
+                       destino + "'\n";
     f.write(corpo);
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);

@@ -1,6 +1,7 @@
 #include "relacionamentos/janelas/DelegadoCores.h"
 
 #include "db/ListaEditavel.h"
+#include "relacionamentos/ModeloTabelaTCE.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +13,13 @@ CoresCelula CoresAlternadas(int linha, bool selecionada)
         return {CorLaranjaClaro(), Qt::black};
     // Registro n = linha + 1: pares #F7F7EF, ímpares #EFEFE6.
     return {(linha + 1) % 2 == 0 ? QColor(0xF7, 0xF7, 0xEF) : QColor(0xEF, 0xEF, 0xE6), Qt::black};
+}
+
+CoresCelula CoresTabelaTCE(int papel, int linha, bool selecionada)
+{
+    if (papel == ModeloTabelaTCE::PapelTitulo)
+        return {CorTeal(), selecionada ? CorLaranjaClaro() : QColor(Qt::white)};
+    return CoresAlternadas(linha, selecionada);
 }
 
 DelegadoCores::DelegadoCores(FuncaoCores cores, QObject* pai) : QStyledItemDelegate(pai), m_cores(std::move(cores)) {}

@@ -15,6 +15,8 @@ using FuncaoCores = std::function<CoresCelula(int papel, int linha, bool selecio
 
 // As cores comuns: registros ímpares #EFEFE6, pares #F7F7EF, texto preto; selecionada #F7DE9C.
 CoresCelula CoresAlternadas(int linha, bool selecionada);
+// Tabelas do TCM: títulos (contas que não recebem lançamento) em verde-azulado, o resto alternado.
+CoresCelula CoresTabelaTCE(int papel, int linha, bool selecionada);
 inline QColor CorTeal() { return QColor(0, 128, 128); }
 inline QColor CorLaranjaClaro() { return QColor(0xF7, 0xDE, 0x9C); }
 

@@ -1,6 +1,7 @@
 #include "relacionamentos/janelas/TFLReceita.h"
 
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "funcoes/Erro.h"
 #include "relacionamentos/janelas/DelegadoCores.h"
@@ -18,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CoresCelula CoresReceita(int papel, int linha, bool selecionada)
-{
-    if (papel == ModeloTabelaTCE::PapelTitulo)
-        return {CorTeal(), selecionada ? CorLaranjaClaro() : QColor(Qt::white)};
-    return CoresAlternadas(linha, selecionada);
-}
 
 } // namespace
 
@@ -68,25 +62,19 @@ TFLReceita::TFLReceita(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg
                                    true, this);
     m_grade = new QTableView(this);
     m_grade->setModel(m_modelo);
-    m_grade->setItemDelegate(new DelegadoCores(CoresReceita, m_grade));
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    m_grade->setItemDelegate(new DelegadoCores(CoresTabelaTCE, m_grade));
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, false);
     m_grade->setColumnWidth(0, 130);
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->setColumnWidth(2, 50);
     m_grade->installEventFilter(this);
     m_pesquisa->installEventFilter(this);
 
-    m_ok = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&OK"), this);
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    m_ok = BotaoConfirma(QStringLiteral("&OK"), this);
+    m_voltar = BotaoVoltar(this);
     m_imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
-    for (QPushButton* b : {m_ok, m_voltar, m_imprimir})
-        b->setAutoDefault(false);
-    m_status = new QStatusBar(this);
-    m_status->setSizeGripEnabled(false);
+    m_imprimir->setAutoDefault(false);
+    m_status = BarraStatus(this);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_imprimir, &QPushButton::clicked, this, &TFLReceita::imprime);
@@ -96,21 +84,7 @@ TFLReceita::TFLReceita(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg
     auto* linhaPesquisa = new QHBoxLayout;
     linhaPesquisa->addWidget(m_pesquisa);
     linhaPesquisa->addWidget(dica, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(m_imprimir);
-    botoes->addStretch(1);
-    botoes->addWidget(m_ok);
-    botoes->addWidget(m_voltar);
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(10, 6, 10, 0);
-    corpo->addLayout(linhaPesquisa);
-    corpo->addWidget(m_grade, 1);
-    corpo->addLayout(botoes);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(painel);
-    l->addLayout(corpo, 1);
-    l->addWidget(m_status);
+    MontaJanela(this, painel, {linhaPesquisa, {m_grade, 1}, BarraBotoes({m_imprimir}, {m_ok, m_voltar})}, m_status);
 }
 
 void TFLReceita::defineTitulo(const QString& texto)
@@ -145,11 +119,7 @@ void TFLReceita::showEvent(QShowEvent* e)
     if (!ExisteTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA))) {
         m_msg.simples(MensagemTabdefDesatualizado());
     } else {
-        try {
-            m_modelo->defineTabela(CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA)));
-        } catch (const Erro& erro) {
-            m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        }
+        TentaComAviso(m_msg, [this] { m_modelo->defineTabela(CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA))); });
     }
     pesquisa();
     m_pesquisa->setFocus();

@@ -1,6 +1,7 @@
 #include "relacionamentos/janelas/TFLTCE.h"
 
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -22,13 +23,6 @@
 namespace {
 
 const QString MSG_TIPO_N = QStringLiteral("CONTAS do Tipo \"N\" não podem Receber Lançamento.!");
-
-CoresCelula CoresElenco(int papel, int linha, bool selecionada)
-{
-    if (papel == ModeloTabelaTCE::PapelTitulo)
-        return {CorTeal(), selecionada ? CorLaranjaClaro() : QColor(Qt::white)};
-    return CoresAlternadas(linha, selecionada);
-}
 
 } // namespace
 
@@ -52,26 +46,20 @@ TFLTCE::TFLTCE(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensage
                                    true, this);
     m_grade = new QTableView(this);
     m_grade->setModel(m_modelo);
-    m_delegado = new DelegadoCores(CoresElenco, m_grade);
+    m_delegado = new DelegadoCores(CoresTabelaTCE, m_grade);
     m_grade->setItemDelegate(m_delegado);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, false);
     m_grade->setColumnWidth(0, 130);
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->setColumnWidth(2, 50);
     m_grade->setColumnWidth(3, 60);
 
-    m_ok = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&OK"), this);
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    m_ok = BotaoConfirma(QStringLiteral("&OK"), this);
+    m_voltar = BotaoVoltar(this);
     m_importar = new QPushButton(QStringLiteral("Importar"), this);
     m_importar->setVisible(false);
-    for (QPushButton* b : {m_ok, m_voltar, m_importar})
-        b->setAutoDefault(false);
-    m_status = new QStatusBar(this);
-    m_status->setSizeGripEnabled(false);
+    m_importar->setAutoDefault(false);
+    m_status = BarraStatus(this);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
@@ -87,21 +75,7 @@ TFLTCE::TFLTCE(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensage
     linhaPesquisa->addWidget(m_chConta);
     linhaPesquisa->addSpacing(12);
     linhaPesquisa->addWidget(m_usarFiltro);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(m_importar);
-    botoes->addStretch(1);
-    botoes->addWidget(m_ok);
-    botoes->addWidget(m_voltar);
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(10, 6, 10, 0);
-    corpo->addLayout(linhaPesquisa);
-    corpo->addWidget(m_grade, 1);
-    corpo->addLayout(botoes);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(painel);
-    l->addLayout(corpo, 1);
-    l->addWidget(m_status);
+    MontaJanela(this, painel, {linhaPesquisa, {m_grade, 1}, BarraBotoes({m_importar}, {m_ok, m_voltar})}, m_status);
 }
 
 void TFLTCE::defineTitulo(const QString& texto)
@@ -125,11 +99,7 @@ void TFLTCE::showEvent(QShowEvent* e)
     if (m_carregado)
         return;
     m_carregado = true;
-    try {
-        m_original = CarregaTabelaTCE(QString::fromLatin1(ARQ_PLANO_CONTAS));
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    TentaComAviso(m_msg, [this] { m_original = CarregaTabelaTCE(QString::fromLatin1(ARQ_PLANO_CONTAS)); });
     m_modelo->defineTabela(m_original);
     m_status->showMessage(TextoRegistrosEncontrados(m_modelo->quantidade()));
     if (m_modelo->quantidade() > 0)

@@ -2,6 +2,7 @@
 
 #include "app/ExibeModal.h"
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -68,12 +69,7 @@ TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
     m_delegado = new DelegadoCores(CoresReceitaOrcamentaria, m_grade);
     m_delegado->defineTamanho(RelacionamentoReceita::CodTce, 18);
     m_grade->setItemDelegate(m_delegado);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectItems, true);
     const int c = m_grade->fontMetrics().horizontalAdvance(u'0');
     m_grade->setColumnWidth(RelacionamentoReceita::Codre, 14 * c);
     m_grade->setColumnWidth(RelacionamentoReceita::CodTce, 14 * c);
@@ -117,12 +113,11 @@ TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
     m_paginas->addTab(aba, QStringLiteral("RECEITA ORÇAMENTÁRIA"));
 
     m_automatica = new QPushButton(QStringLiteral("Classificação Automática"), this);
-    m_salvar = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&Salvar"), this);
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
-    for (QPushButton* b : {m_aplicar, m_automatica, m_salvar, m_voltar})
+    m_salvar = BotaoConfirma(QStringLiteral("&Salvar"), this);
+    m_voltar = BotaoVoltar(this);
+    for (QPushButton* b : {m_aplicar, m_automatica})
         b->setAutoDefault(false);
-    m_status = new QStatusBar(this);
-    m_status->setSizeGripEnabled(false);
+    m_status = BarraStatus(this);
 
     connect(m_aplicar, &QPushButton::clicked, this, &TFM9::BitAplicarClick);
     connect(m_automatica, &QPushButton::clicked, this, &TFM9::BitBtn1Click);
@@ -135,23 +130,11 @@ TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
     // Voltar (e Esc) descarta o que não foi salvo.
     connect(this, &QDialog::rejected, m_modelo, &ListaEditavel::descarta);
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("Setas de Direção = Navegação"), this));
-    rodape->addSpacing(16);
-    rodape->addWidget(new QLabel(QStringLiteral("F2 - para Relacionar Receitas do TCM"), this));
-    rodape->addStretch(1);
-    rodape->addWidget(m_automatica);
-    rodape->addWidget(m_salvar);
-    rodape->addWidget(m_voltar);
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(8, 6, 8, 0);
-    corpo->addWidget(m_paginas, 1);
-    corpo->addLayout(rodape);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(painel);
-    l->addLayout(corpo, 1);
-    l->addWidget(m_status);
+    QHBoxLayout* rodape = BarraBotoes({new QLabel(QStringLiteral("Setas de Direção = Navegação"), this),
+                                       new QLabel(QStringLiteral("F2 - para Relacionar Receitas do TCM"), this)},
+                                      {m_automatica, m_salvar, m_voltar});
+    rodape->insertSpacing(1, 16);
+    MontaJanela(this, painel, {{m_paginas, 1}, rodape}, m_status);
 }
 
 QString TFM9::textoDescricao() const
@@ -178,16 +161,12 @@ void TFM9::showEvent(QShowEvent* e)
         return;
     m_carregado = true;
     if (ExisteTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA))) {
-        try {
-            m_modelo->defineReceitaTCE(CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA)));
-        } catch (const Erro& erro) {
-            m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        }
+        TentaComAviso(m_msg, [this] { m_modelo->defineReceitaTCE(CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA))); });
     } else {
         m_msg.simples(MensagemTabdefDesatualizado());
     }
     // A conexão compartilhada não é fechada aqui: pode haver uma geração usando-a.
-    try {
+    const bool carregou = TentaComAviso(m_msg, [this] {
         QSqlDatabase db = Tdm::instancia().conexao();
         m_cboEnt->clear();
         // O número da entidade vai como dado do item (entidades 100 e acima também).
@@ -195,10 +174,9 @@ void TFM9::showEvent(QShowEvent* e)
             m_cboEnt->addItem(ent.texto, ent.empresa);
         m_cboEnt->setCurrentIndex(-1);
         m_modelo->carrega(db);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    });
+    if (!carregou)
         return;
-    }
     m_status->showMessage(m_modelo->textoStatus());
     vaiPrimeira();
 }
@@ -210,12 +188,8 @@ void TFM9::BitAplicarClick()
         return;
     }
     m_delegado->confirmaEdicao();
-    try {
-        m_modelo->carrega(Tdm::instancia().conexao(), m_cboEnt->currentData().toLongLong());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [this] { m_modelo->carrega(Tdm::instancia().conexao(), m_cboEnt->currentData().toLongLong()); }))
         return;
-    }
     m_status->showMessage(m_modelo->textoStatus());
     vaiPrimeira();
 }
@@ -224,12 +198,8 @@ void TFM9::BitBtn1Click()
 {
     m_delegado->confirmaEdicao();
     TabelaTCE receita;
-    try {
-        receita = CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA));
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [&] { receita = CarregaTabelaTCE(QString::fromLatin1(ARQ_ESP_RECEITA)); }))
         return;
-    }
     m_modelo->defineReceitaTCE(receita);
     m_modelo->classificaAutomatico(receita);
     vaiPrimeira();
@@ -238,22 +208,10 @@ void TFM9::BitBtn1Click()
 bool TFM9::btnOKClick()
 {
     m_delegado->confirmaEdicao();
-    bool ok = false;
-    try {
-        ok = m_modelo->aplica(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        return false;
-    }
-    if (!ok) {
-        // A contagem de falhas é desta gravação; nada foi confirmado e tudo continua pendente.
-        m_msg.erro(QStringLiteral("Atenção"),
-                   QStringLiteral("As informações não foram salvas; as mudanças continuam pendentes.\r\r") +
-                       m_modelo->textoFalhas());
-        return false;
-    }
-    m_msg.informacao(QStringLiteral("Atenção"), QStringLiteral("Informações Salvas Com Sucesso!"));
-    return true;
+    // A contagem de falhas é desta gravação; nada foi confirmado e tudo continua pendente.
+    return GravaComAviso(
+        m_msg, [this] { return m_modelo->aplica(Tdm::instancia().conexao()); }, [this] { return m_modelo->textoFalhas(); },
+        TextosInformacoes());
 }
 
 void TFM9::marcaTodos(bool marca)

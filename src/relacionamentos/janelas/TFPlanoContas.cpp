@@ -3,6 +3,7 @@
 #include "app/Ambiente.h"
 #include "app/ExibeModal.h"
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -85,12 +86,7 @@ TFPlanoContas::TFPlanoContas(Mensagens& mensagens, QWidget* pai) : QDialog(pai),
     m_delegado = new DelegadoCores(CoresPlano, m_grade);
     m_delegado->defineTamanho(RelacionamentoPlano::CodigoTce, 20);
     m_grade->setItemDelegate(m_delegado);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, true);
     m_grade->setColumnHidden(RelacionamentoPlano::Tipo, true);
     m_grade->setColumnHidden(RelacionamentoPlano::Grupo, true);
     m_grade->setColumnWidth(RelacionamentoPlano::Balco, 130);
@@ -101,14 +97,12 @@ TFPlanoContas::TFPlanoContas(Mensagens& mensagens, QWidget* pai) : QDialog(pai),
 
     m_semRelacionamento = new QCheckBox(QStringLiteral("Mostrar Itens sem Relacionamento"), this);
     auto* dica = new QLabel(QStringLiteral("F2 - Localizar Plano de Contas TCM"), this);
-    m_salvar = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&Salvar"), this);
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
-    m_ajuda = new QPushButton(IconeAjuda(), QString(), this);
-    m_ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    for (QPushButton* b : {m_exportar, m_importar, m_salvar, m_voltar, m_ajuda})
+    m_salvar = BotaoConfirma(QStringLiteral("&Salvar"), this);
+    m_voltar = BotaoVoltar(this);
+    m_ajuda = BotaoAjuda(this);
+    for (QPushButton* b : {m_exportar, m_importar})
         b->setAutoDefault(false);
-    m_status = new QStatusBar(this);
-    m_status->setSizeGripEnabled(false);
+    m_status = BarraStatus(this);
 
     connect(m_salvar, &QPushButton::clicked, this, &TFPlanoContas::btnOKClick);
     connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,24 +124,9 @@ TFPlanoContas::TFPlanoContas(Mensagens& mensagens, QWidget* pai) : QDialog(pai),
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Arquivo XML (*.xml)"));
     };
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(m_ajuda);
-    rodape->addWidget(dica);
-    rodape->addStretch(1);
-    rodape->addWidget(m_semRelacionamento);
-    rodape->addSpacing(16);
-    rodape->addWidget(m_salvar);
-    rodape->addWidget(m_voltar);
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(10, 6, 10, 0);
-    corpo->addWidget(faixa);
-    corpo->addWidget(m_grade, 1);
-    corpo->addLayout(rodape);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(painel);
-    l->addLayout(corpo, 1);
-    l->addWidget(m_status);
+    QHBoxLayout* rodape = BarraBotoes({m_ajuda, dica}, {m_semRelacionamento, m_salvar, m_voltar});
+    rodape->insertSpacing(rodape->indexOf(m_salvar), 16);
+    MontaJanela(this, painel, {faixa, {m_grade, 1}, rodape}, m_status);
 }
 
 QString TFPlanoContas::textoTitulo() const
@@ -179,23 +158,17 @@ void TFPlanoContas::showEvent(QShowEvent* e)
         return;
     m_carregado = true;
     // A conexão compartilhada não é fechada aqui: pode haver uma geração usando-a.
-    try {
-        m_rel.carrega(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [this] { m_rel.carrega(Tdm::instancia().conexao()); }))
         return;
-    }
     if (m_rel.lista().linhas() == 0) {
         m_msg.informacao(QStringLiteral("Atenção"),
                          QStringLiteral("É preciso Efetuar os Lançamentos do Diário para fazer o Relacinamento!"));
         return;
     }
-    try {
+    TentaComAviso(m_msg, [this] {
         if (!m_rel.carregaPlanoTCE())
             m_msg.simples(MensagemTabdefDesatualizado());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    });
     m_status->showMessage(m_rel.textoStatus());
     vaiPrimeira();
 }
@@ -221,23 +194,9 @@ bool TFPlanoContas::eventFilter(QObject* o, QEvent* e)
 bool TFPlanoContas::grava(bool mostraSucesso)
 {
     m_delegado->confirmaEdicao();
-    bool ok = false;
-    try {
-        ok = m_rel.salva(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        return false;
-    }
-    if (!ok) {
-        // Nada foi gravado: as mudanças continuam pendentes, e o usuário sabe por quê.
-        m_msg.erro(QStringLiteral("Atenção"),
-                   QStringLiteral("A alteração não foi salva; as mudanças continuam pendentes.\r\r") +
-                       m_rel.lista().textoFalhas());
-        return false;
-    }
-    if (mostraSucesso)
-        m_msg.informacao(QStringLiteral("Atenção"), QStringLiteral("Alteração Salva Com Sucesso!"));
-    return true;
+    return GravaComAviso(
+        m_msg, [this] { return m_rel.salva(Tdm::instancia().conexao()); }, [this] { return m_rel.lista().textoFalhas(); },
+        TextosAlteracao(), mostraSucesso);
 }
 
 bool TFPlanoContas::btnOKClick()
@@ -286,14 +245,10 @@ void TFPlanoContas::CheckBox1Click()
         if (!grava(false))
             return;
     }
-    try {
-        m_rel.carrega(Tdm::instancia().conexao(), m_semRelacionamento->isChecked()
-                                                      ? RelacionamentoPlano::Visao::SemRelacionamento
-                                                      : RelacionamentoPlano::Visao::ComSinteticas);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    const auto visao = m_semRelacionamento->isChecked() ? RelacionamentoPlano::Visao::SemRelacionamento
+                                                        : RelacionamentoPlano::Visao::ComSinteticas;
+    if (!TentaComAviso(m_msg, [&] { m_rel.carrega(Tdm::instancia().conexao(), visao); }))
         return;
-    }
     vaiPrimeira();
     m_status->showMessage(m_rel.textoStatus());
 }
@@ -304,12 +259,8 @@ void TFPlanoContas::spExportaClick()
     const QString nome = pedeArquivoExportacao ? pedeArquivoExportacao() : QString();
     if (nome.isEmpty() || !QFileInfo(nome).absoluteDir().exists())
         return;
-    try {
-        m_rel.exporta(nome);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [&] { m_rel.exporta(nome); }))
         return;
-    }
     m_msg.informacao(QStringLiteral("Informação"),
                      QStringLiteral("Arquivo:\r\n\r\n") + nome + QStringLiteral("\r\n\r\n") + QStringLiteral("Salvo com Sucesso!"));
     vaiPrimeira();
@@ -321,14 +272,10 @@ void TFPlanoContas::spImportarClick()
     const QString nome = pedeArquivoImportacao ? pedeArquivoImportacao() : QString();
     if (nome.isEmpty() || !QFileInfo(nome).isFile())
         return;
-    try {
-        if (m_rel.importa(nome) < 0)
-            return;
-    } catch (const Erro& erro) {
-        // Arquivo que não é um pacote de relacionamento: nada mudou.
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    // Arquivo que não é um pacote de relacionamento: o aviso, e nada mudou.
+    int importados = -1;
+    if (!TentaComAviso(m_msg, [&] { importados = m_rel.importa(nome); }) || importados < 0)
         return;
-    }
     m_msg.informacao(QStringLiteral("Informação"), QStringLiteral("Operação Concluída com Sucesso!"));
     vaiPrimeira();
 }

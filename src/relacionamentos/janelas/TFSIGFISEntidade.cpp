@@ -2,6 +2,7 @@
 
 #include "app/Ambiente.h"
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -59,54 +60,28 @@ TFSIGFISEntidade::TFSIGFISEntidade(Mensagens& mensagens, QWidget* pai) : QDialog
     resize(720, 480);
 
     auto* titulo = new PainelTitulo(QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SIGA"), this);
-    auto* instrucao = new QLabel(QStringLiteral("Informe o Código SIGA para a Entidade"), this);
-    QFont fi = instrucao->font();
-    fi.setBold(true);
-    instrucao->setFont(fi);
+    auto* instrucao = RotuloNegrito(QStringLiteral("Informe o Código SIGA para a Entidade"), this);
 
     m_modelo = new ModeloEntidades(this);
     m_grade = new QTableView(this);
     m_grade->setModel(m_modelo);
     m_delegado = new DelegadoCodigo(m_grade);
     m_grade->setItemDelegateForColumn(ModeloEntidades::CodigoSiga, m_delegado);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 8);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, true, 8);
     m_grade->horizontalHeader()->setSectionResizeMode(ModeloEntidades::Nome, QHeaderView::Stretch);
     m_grade->setColumnWidth(ModeloEntidades::Empresa, 80);
     m_grade->setColumnWidth(ModeloEntidades::CodigoSiga, 110);
     AplicaCoresGrade(m_grade);
 
-    m_ok = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&OK"), this);
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
-    m_ajuda = new QPushButton(IconeAjuda(), QString(), this);
-    m_ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    m_ok->setAutoDefault(false);
-    m_voltar->setAutoDefault(false);
-    m_ajuda->setAutoDefault(false);
+    m_ok = BotaoConfirma(QStringLiteral("&OK"), this);
+    m_voltar = BotaoVoltar(this);
+    m_ajuda = BotaoAjuda(this);
     connect(m_ok, &QPushButton::clicked, this, &TFSIGFISEntidade::salva);
     // Esc e "&Voltar" fecham sem perguntar; as mudanças pendentes se perdem.
     connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ajuda, &QPushButton::clicked, this, [this] { AbreAjuda(QStringLiteral("::/IDH_Topic2090.htm"), m_msg); });
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(m_ajuda);
-    botoes->addStretch(1);
-    botoes->addWidget(m_ok);
-    botoes->addWidget(m_voltar);
-
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 8);
-    l->addWidget(titulo);
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(10, 6, 10, 0);
-    corpo->addWidget(instrucao);
-    corpo->addWidget(m_grade, 1);
-    corpo->addLayout(botoes);
-    l->addLayout(corpo, 1);
+    MontaJanela(this, titulo, {instrucao, {m_grade, 1}, BarraBotoes({m_ajuda}, {m_ok, m_voltar})}, nullptr, 8);
 }
 
 void TFSIGFISEntidade::showEvent(QShowEvent* e)
@@ -115,12 +90,8 @@ void TFSIGFISEntidade::showEvent(QShowEvent* e)
     if (m_carregado)
         return;
     m_carregado = true;
-    try {
-        m_modelo->carrega(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [this] { m_modelo->carrega(Tdm::instancia().conexao()); }))
         return;
-    }
     if (m_modelo->rowCount() > 0)
         m_grade->setCurrentIndex(m_modelo->index(0, ModeloEntidades::CodigoSiga));
 }
@@ -128,20 +99,7 @@ void TFSIGFISEntidade::showEvent(QShowEvent* e)
 bool TFSIGFISEntidade::salva()
 {
     m_delegado->confirmaEdicao();
-    bool ok = false;
-    try {
-        ok = m_modelo->salva(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        return false;
-    }
-    if (!ok) {
-        // Nada foi gravado: as mudanças continuam pendentes.
-        m_msg.erro(QStringLiteral("Atenção"),
-                   QStringLiteral("A alteração não foi salva; as mudanças continuam pendentes.\r\r") +
-                       m_modelo->ultimoErro());
-        return false;
-    }
-    m_msg.informacao(QStringLiteral("Atenção"), QStringLiteral("Alteração Salva Com Sucesso!"));
-    return true;
+    return GravaComAviso(
+        m_msg, [this] { return m_modelo->salva(Tdm::instancia().conexao()); }, [this] { return m_modelo->ultimoErro(); },
+        TextosAlteracao());
 }

@@ -1,6 +1,7 @@
 #include "relacionamentos/janelas/TFrmPesquisaEmpresa.h"
 
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -21,11 +22,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Mensagens& mensagens, QWidget* pai) : Q
     m_modelo = new ModeloPesquisaEmpresas(this);
     m_grade = new QTableView(this);
     m_grade->setModel(m_modelo);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 8);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, false, 8);
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->setColumnWidth(0, 80);
     m_grade->setColumnWidth(2, 80);
@@ -59,12 +56,8 @@ void TFrmPesquisaEmpresa::showEvent(QShowEvent* e)
     if (m_aberto)
         return;
     m_aberto = true;
-    try {
-        m_modelo->abre(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [this] { m_modelo->abre(Tdm::instancia().conexao()); }))
         return;
-    }
     if (m_modelo->rowCount() > 0)
         m_grade->setCurrentIndex(m_modelo->index(0, 0));
     m_grade->setFocus();

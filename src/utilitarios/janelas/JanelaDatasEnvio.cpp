@@ -3,6 +3,7 @@
 #include "app/Ambiente.h"
 #include "app/EditData.h"
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/Mensagens.h"
@@ -31,12 +32,7 @@ void JanelaDatasEnvio::monta(QWidget* topo, QAbstractItemModel* modelo, int colu
     m_delegado->defineDestaque(
         [](const QModelIndex& i) { return i.data(ListaEditavel::PapelCor).toInt() == 1; });
     m_grade->setItemDelegate(m_delegado);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectItems, true);
 
     auto* rotulo = new QLabel(QStringLiteral("Selecione a Referência que Deseja Importar no SIGA"), this);
     m_data = new EditData(this);
@@ -61,30 +57,13 @@ void JanelaDatasEnvio::monta(QWidget* topo, QAbstractItemModel* modelo, int colu
     painel->addSpacing(16);
     painel->addWidget(nota, 1);
 
-    m_ajuda = new QPushButton(IconeAjuda(), QString(), this);
+    m_ajuda = BotaoAjuda(this);
     m_ajuda->setObjectName(QStringLiteral("spHelp"));
-    m_ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    m_ok = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&Salvar"), this);
+    m_ok = BotaoConfirma(QStringLiteral("&Salvar"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    m_voltar = BotaoVoltar(this);
     m_voltar->setObjectName(QStringLiteral("btncancelar"));
-    for (QPushButton* b : {m_ajuda, m_ok, m_voltar})
-        b->setAutoDefault(false);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(m_ajuda);
-    botoes->addStretch(1);
-    botoes->addWidget(m_ok);
-    botoes->addWidget(m_voltar);
-
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 8);
-    l->addWidget(topo);
-    auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(10, 6, 10, 0);
-    corpo->addWidget(m_grade, 1);
-    corpo->addLayout(painel);
-    corpo->addLayout(botoes);
-    l->addLayout(corpo, 1);
+    MontaJanela(this, topo, {{m_grade, 1}, painel, BarraBotoes({m_ajuda}, {m_ok, m_voltar})}, nullptr, 8);
 
     connect(m_alterar, &QPushButton::clicked, this, &JanelaDatasEnvio::BitAlterarClick);
     connect(m_ok, &QPushButton::clicked, this, &JanelaDatasEnvio::btnOKClick);
@@ -113,12 +92,8 @@ bool JanelaDatasEnvio::BitAlterarClick()
 bool JanelaDatasEnvio::btnOKClick()
 {
     m_delegado->confirmaEdicao();
-    try {
-        return m_acerto.salva(Tdm::instancia().conexao(), m_msg);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        return false;
-    }
+    bool ok = false;
+    return TentaComAviso(m_msg, [&] { ok = m_acerto.salva(Tdm::instancia().conexao(), m_msg); }) && ok;
 }
 
 void JanelaDatasEnvio::reject()

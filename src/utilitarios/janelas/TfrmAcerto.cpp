@@ -3,6 +3,7 @@
 #include "app/Ambiente.h"
 #include "app/ExibeModal.h"
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -111,11 +112,7 @@ void TfrmAcerto::showEvent(QShowEvent* e)
         return;
     m_preenchida = true;
     int exercicio = 0;
-    try {
-        exercicio = ExercicioBanco(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    TentaComAviso(m_msg, [&] { exercicio = ExercicioBanco(Tdm::instancia().conexao()); });
     const QStringList referencias = ReferenciasExercicio(exercicio);
     for (const Grupo& g : m_grupos) {
         g.referencia->clear();

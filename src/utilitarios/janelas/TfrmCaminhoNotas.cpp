@@ -1,6 +1,7 @@
 #include "utilitarios/janelas/TfrmCaminhoNotas.h"
 
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/Mensagens.h"
 #include "utilitarios/CaminhoEditor.h"
@@ -59,11 +60,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(Mensagens& mensagens, QWidget* pai)
 void TfrmCaminhoNotas::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    try {
-        m_edCaminho->setText(LeCaminhoEditor());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    TentaComAviso(m_msg, [&] { m_edCaminho->setText(LeCaminhoEditor()); });
 }
 
 void TfrmCaminhoNotas::btnAbrirClick()
@@ -83,11 +80,7 @@ void TfrmCaminhoNotas::btnAbrirClick()
 
 void TfrmCaminhoNotas::btnOKClick()
 {
-    try {
-        GravaCaminhoEditor(m_edCaminho->text());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [this] { GravaCaminhoEditor(m_edCaminho->text()); }))
         return;
-    }
     m_msg.simples(QStringLiteral("Parâmetro Salvo Com Sucesso!"));
 }

@@ -1,6 +1,7 @@
 #include "utilitarios/janelas/TfrmContaContabilPI.h"
 
 #include "app/EditData.h"
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -70,11 +71,7 @@ void TfrmContaContabilPI::showEvent(QShowEvent* e)
     if (m_aberta)
         return;
     m_aberta = true;
-    try {
-        m_elenco.abre(Tdm::instancia().conexao());
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    TentaComAviso(m_msg, [&] { m_elenco.abre(Tdm::instancia().conexao()); });
 }
 
 void TfrmContaContabilPI::BitAplicarClick()
@@ -85,11 +82,7 @@ void TfrmContaContabilPI::BitAplicarClick()
 void TfrmContaContabilPI::BitCorrigirClick()
 {
     delegado()->confirmaEdicao();
-    try {
-        m_elenco.corrigeJaneiro(Tdm::instancia().conexao(), m_msg);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    TentaComAviso(m_msg, [&] { m_elenco.corrigeJaneiro(Tdm::instancia().conexao(), m_msg); });
 }
 
 QVector<int> TfrmContaContabilPI::linhasMostradas() const

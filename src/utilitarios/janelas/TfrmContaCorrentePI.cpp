@@ -1,5 +1,6 @@
 #include "utilitarios/janelas/TfrmContaCorrentePI.h"
 
+#include "app/JanelaGrade.h"
 #include "app/PainelTitulo.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -52,25 +53,19 @@ void TfrmContaCorrentePI::showEvent(QShowEvent* e)
     if (m_aberta)
         return;
     m_aberta = true;
-    try {
+    TentaComAviso(m_msg, [&] {
         QSqlDatabase db = Tdm::instancia().conexao();
         m_cboEnt->clear();
         m_cboEnt->addItems(ItensEntidades(db));
         m_cboEnt->setCurrentIndex(0);
         m_contas.abre(db);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-    }
+    });
 }
 
 bool TfrmContaCorrentePI::BitAplicarClick()
 {
-    try {
-        return m_contas.aplicaEntidade(Tdm::instancia().conexao(), m_cboEnt->currentText(), m_msg);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
-        return false;
-    }
+    bool ok = false;
+    return TentaComAviso(m_msg, [&] { ok = m_contas.aplicaEntidade(Tdm::instancia().conexao(), m_cboEnt->currentText(), m_msg); }) && ok;
 }
 
 QVector<int> TfrmContaCorrentePI::linhasMostradas() const

@@ -1,6 +1,7 @@
 #include "utilitarios/janelas/TfrmCosulta.h"
 
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/Mensagens.h"
@@ -82,12 +83,8 @@ void TfrmCosulta::SpeedButton1Click()
 
 void TfrmCosulta::abre(const QString& texto)
 {
-    try {
-        m_cds->pesquisa(Tdm::instancia().conexao(), m_pesquisa, texto);
-    } catch (const Erro& erro) {
-        m_msg.erro(QStringLiteral("Atenção"), erro.texto());
+    if (!TentaComAviso(m_msg, [&] { m_cds->pesquisa(Tdm::instancia().conexao(), m_pesquisa, texto); }))
         return;
-    }
     m_grade->resizeColumnsToContents();
     if (m_cds->rowCount() > 0)
         m_grade->selectRow(0);

@@ -1,0 +1,135 @@
+#include "app/JanelaGrade.h"
+
+#include "app/Icones.h"
+#include "funcoes/Erro.h"
+#include "siga/engine/Mensagens.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+void ConfiguraGrade(QTableView* grade, QAbstractItemView::SelectionBehavior selecao, bool editavel, int folga)
+{
+    grade->setSelectionBehavior(selecao);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                                    : QAbstractItemView::NoEditTriggers);
+    grade->verticalHeader()->setVisible(false);
+    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + folga);
+}
+
+namespace {
+
+QPushButton* Botao(const QIcon& icone, const QString& texto, QWidget* pai)
+{
+    auto* b = new QPushButton(icone, texto, pai);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+QPushButton* BotaoConfirma(const QString& texto, QWidget* pai)
+{
+    return Botao(IconeStatusArquivo(IconeArquivo::Gerado), texto, pai);
+}
+
+QPushButton* BotaoVoltar(QWidget* pai)
+{
+    return Botao(IconeSair(), QStringLiteral("&Voltar"), pai);
+}
+
+QPushButton* BotaoAjuda(QWidget* pai)
+{
+    QPushButton* b = Botao(IconeAjuda(), QString(), pai);
+    b->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+    return b;
+}
+
+QHBoxLayout* BarraBotoes(std::initializer_list<QWidget*> esquerda, std::initializer_list<QWidget*> direita)
+{
+    auto* barra = new QHBoxLayout;
+    for (QWidget* w : esquerda)
+        if (w) barra->addWidget(w);
+    barra->addStretch(1);
+    for (QWidget* w : direita)
+        if (w) barra->addWidget(w);
+    return barra;
+}
+
+void MontaJanela(QDialog* janela, QWidget* topo, std::initializer_list<ItemCorpo> itens, QStatusBar* status,
+                 int margemInferior)
+{
+    auto* l = new QVBoxLayout(janela);
+    l->setContentsMargins(0, 0, 0, status ? 0 : margemInferior);
+    if (topo) l->addWidget(topo);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(10, 6, 10, 0);
+    for (const ItemCorpo& i : itens) {
+        if (i.widget) corpo->addWidget(i.widget, i.estica);
+        else if (i.layout) corpo->addLayout(i.layout);
+    }
+    l->addLayout(corpo, 1);
+    if (status) l->addWidget(status);
+}
+
+QLabel* RotuloNegrito(const QString& texto, QWidget* pai)
+{
+    auto* r = new QLabel(texto, pai);
+    QFont f = r->font();
+    f.setBold(true);
+    r->setFont(f);
+    return r;
+}
+
+QStatusBar* BarraStatus(QWidget* pai)
+{
+    auto* s = new QStatusBar(pai);
+    s->setSizeGripEnabled(false);
+    return s;
+}
+
+bool TentaComAviso(Mensagens& mensagens, const std::function<void()>& acao)
+{
+    try {
+        acao();
+        return true;
+    } catch (const Erro& erro) {
+        mensagens.erro(QStringLiteral("Atenção"), erro.texto());
+        return false;
+    }
+}
+
+TextosGravacao TextosAlteracao()
+{
+    return {QStringLiteral("A alteração não foi salva; as mudanças continuam pendentes."),
+            QStringLiteral("Alteração Salva Com Sucesso!")};
+}
+
+TextosGravacao TextosInformacoes()
+{
+    return {QStringLiteral("As informações não foram salvas; as mudanças continuam pendentes."),
+            QStringLiteral("Informações Salvas Com Sucesso!")};
+}
+
+bool GravaComAviso(Mensagens& mensagens, const std::function<bool()>& grava, const std::function<QString()>& falhas,
+                   const TextosGravacao& textos, bool mostraSucesso)
+{
+    bool ok = false;
+    if (!TentaComAviso(mensagens, [&] { ok = grava(); }))
+        return false;
+    if (!ok) {
+        // Nada foi gravado: as mudanças continuam pendentes, e o usuário sabe por quê.
+        mensagens.erro(QStringLiteral("Atenção"), textos.naoSalva + QStringLiteral("\r\r") + falhas());
+        return false;
+    }
+    if (mostraSucesso)
+        mensagens.informacao(QStringLiteral("Atenção"), textos.salva);
+    return true;
+}
