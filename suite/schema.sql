@@ -1005,6 +1005,9 @@ SET TERM ^ ;
 --   GRUPO 4  créditos do banco ainda fora do livro (ORDCAI.ORIGEM 'EXTRATO', DEBIT)
 -- Nos itens, SALDO é o valor do próprio item (com sinal). Um lançamento está pendente na
 -- data quando foi feito até ela e não foi conciliado até ela.
+-- As cinco somas saem de uma só leitura, e o PLAN prende as duas leituras ao índice
+-- (CONTA, DTLAN): sem ele o otimizador ia pelo índice só da data, e cada conta lia o livro de
+-- todas as contas até a data (quatro vezes).
 CREATE PROCEDURE CONCILIA_TC (DATA DATE)
 RETURNS (
   CONTA VARCHAR(12),
@@ -1030,21 +1033,26 @@ BEGIN
       INTO :CONTA
   DO
   BEGIN
-    SELECT COALESCE(SUM(COALESCE(O.DEBIT, 0) - COALESCE(O.CREDI, 0)), 0)
+    -- O saldo do livro, as pendências do livro e as do extrato (lançamentos do extrato que o
+    -- livro ainda não tem, conciliados quando o livro os recebe).
+    SELECT COALESCE(SUM(CASE WHEN O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+                             THEN COALESCE(O.DEBIT, 0) - COALESCE(O.CREDI, 0) ELSE 0 END), 0),
+           COALESCE(SUM(CASE WHEN O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+                              AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+                             THEN COALESCE(O.DEBIT, 0) ELSE 0 END), 0),
+           COALESCE(SUM(CASE WHEN O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+                              AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+                             THEN COALESCE(O.CREDI, 0) ELSE 0 END), 0),
+           COALESCE(SUM(CASE WHEN O.ORIGEM = 'EXTRATO'
+                              AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+                             THEN COALESCE(O.CREDI, 0) ELSE 0 END), 0),
+           COALESCE(SUM(CASE WHEN O.ORIGEM = 'EXTRATO'
+                              AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+                             THEN COALESCE(O.DEBIT, 0) ELSE 0 END), 0)
       FROM ORDCAI O
-      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM IS DISTINCT FROM 'EXTRATO'
-      INTO :SALDO_LIVRO;
-    SELECT COALESCE(SUM(COALESCE(O.DEBIT, 0)), 0), COALESCE(SUM(COALESCE(O.CREDI, 0)), 0)
-      FROM ORDCAI O
-      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM IS DISTINCT FROM 'EXTRATO'
-        AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
-      INTO :PENDENTE_DEBITO, :PENDENTE_CREDITO;
-    -- Lançamentos do extrato que o livro ainda não tem (conciliados quando o livro os recebe).
-    SELECT COALESCE(SUM(COALESCE(O.CREDI, 0)), 0), COALESCE(SUM(COALESCE(O.DEBIT, 0)), 0)
-      FROM ORDCAI O
-      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM = 'EXTRATO'
-        AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
-      INTO :BANCO_DEBITO, :BANCO_CREDITO;
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA
+      PLAN (O INDEX (IX_ORDCAI_CONTA))
+      INTO :SALDO_LIVRO, :PENDENTE_DEBITO, :PENDENTE_CREDITO, :BANCO_DEBITO, :BANCO_CREDITO;
 
     REG = 0;
     GRUPO = 0;
@@ -1063,6 +1071,7 @@ BEGIN
         WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA
           AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
           AND (COALESCE(O.CREDI, 0) <> 0 OR COALESCE(O.DEBIT, 0) <> 0)
+        PLAN SORT (O INDEX (IX_ORDCAI_CONTA))
         ORDER BY O.DTLAN, O.REG
         INTO :REG, :NOME, :DTLAN, :CHEQN, :CREDI, :DEBIT, :ORIGEM_LANCAMENTO
     DO

@@ -8,6 +8,8 @@
 
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
+#include "siga/arquivos/Empenhos.h"
+#include "siga/arquivos/MovimentoContabil.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Parametros.h"
@@ -15,8 +17,10 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -63,11 +67,114 @@ QString ContaContOriginal(const QString& F, const QString& MM, const QString& in
            MM + QStringLiteral(" AND L.BALCO = A.BALCO) ") + QStringLiteral("ORDER BY 1");
 }
 
+// A conciliação da demonstração como era antes de ler o livro uma vez só por conta: a
+// referência do procedimento CONCILIA_TC do esquema.
+const char* const CONCILIA_REFERENCIA = R"SQL(CREATE OR ALTER PROCEDURE CONCILIA_TC_REFERENCIA (DATA DATE)
+RETURNS (
+  CONTA VARCHAR(12),
+  REG INTEGER,
+  GRUPO INTEGER,
+  NOME VARCHAR(100),
+  DTLAN DATE,
+  CHEQN VARCHAR(20),
+  CREDI NUMERIC(15,2),
+  DEBIT NUMERIC(15,2),
+  SALDO NUMERIC(15,2),
+  ORIGEM_LANCAMENTO VARCHAR(20))
+AS
+  DECLARE VARIABLE SALDO_LIVRO NUMERIC(15,2);
+  DECLARE VARIABLE PENDENTE_DEBITO NUMERIC(15,2);
+  DECLARE VARIABLE PENDENTE_CREDITO NUMERIC(15,2);
+  DECLARE VARIABLE BANCO_DEBITO NUMERIC(15,2);
+  DECLARE VARIABLE BANCO_CREDITO NUMERIC(15,2);
+BEGIN
+  FOR SELECT C.CONTA FROM DESCON C
+      WHERE COALESCE(C.BANCO, '000') <> '000'
+      ORDER BY C.CONTA
+      INTO :CONTA
+  DO
+  BEGIN
+    SELECT COALESCE(SUM(COALESCE(O.DEBIT, 0) - COALESCE(O.CREDI, 0)), 0)
+      FROM ORDCAI O
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+      INTO :SALDO_LIVRO;
+    SELECT COALESCE(SUM(COALESCE(O.DEBIT, 0)), 0), COALESCE(SUM(COALESCE(O.CREDI, 0)), 0)
+      FROM ORDCAI O
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM IS DISTINCT FROM 'EXTRATO'
+        AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+      INTO :PENDENTE_DEBITO, :PENDENTE_CREDITO;
+    SELECT COALESCE(SUM(COALESCE(O.CREDI, 0)), 0), COALESCE(SUM(COALESCE(O.DEBIT, 0)), 0)
+      FROM ORDCAI O
+      WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA AND O.ORIGEM = 'EXTRATO'
+        AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+      INTO :BANCO_DEBITO, :BANCO_CREDITO;
+
+    REG = 0;
+    GRUPO = 0;
+    NOME = 'SALDO CONFORME EXTRATO BANCARIO';
+    DTLAN = :DATA;
+    CHEQN = NULL;
+    CREDI = 0;
+    DEBIT = 0;
+    SALDO = :SALDO_LIVRO - :PENDENTE_DEBITO + :PENDENTE_CREDITO - :BANCO_DEBITO + :BANCO_CREDITO;
+    ORIGEM_LANCAMENTO = 'EXTRATO';
+    SUSPEND;
+
+    FOR SELECT O.REG, O.NOME, O.DTLAN, O.CHEQN, COALESCE(O.CREDI, 0), COALESCE(O.DEBIT, 0),
+               CASE WHEN O.ORIGEM = 'EXTRATO' THEN 'EXTRATO' ELSE 'TESOURARIA' END
+        FROM ORDCAI O
+        WHERE O.CONTA = :CONTA AND O.DTLAN <= :DATA
+          AND (O.CONCILIADO IS DISTINCT FROM 'S' OR O.DTCONCILIA IS NULL OR O.DTCONCILIA > :DATA)
+          AND (COALESCE(O.CREDI, 0) <> 0 OR COALESCE(O.DEBIT, 0) <> 0)
+        ORDER BY O.DTLAN, O.REG
+        INTO :REG, :NOME, :DTLAN, :CHEQN, :CREDI, :DEBIT, :ORIGEM_LANCAMENTO
+    DO
+    BEGIN
+      IF (ORIGEM_LANCAMENTO = 'EXTRATO') THEN
+      BEGIN
+        IF (CREDI <> 0) THEN GRUPO = 3; ELSE GRUPO = 4;
+      END
+      ELSE
+      BEGIN
+        IF (CREDI <> 0) THEN GRUPO = 1; ELSE GRUPO = 2;
+      END
+      SALDO = :DEBIT - :CREDI;
+      SUSPEND;
+    END
+  END
+END)SQL";
+
+QString MovContaOriginal(const QString& ini, const QString& fim, bool soRelacionadas)
+{
+    return QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE,"
+                          "   EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES FROM   CONDIA_TCE A"
+                          "   INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO"
+                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.UG WHERE   Z.CODAUDESP = :UG  AND A.DATAE >= ") +
+           ini + QStringLiteral("  AND A.DATAE <= ") + fim + QStringLiteral("   AND B.TIPO = 'A' ") +
+           (soRelacionadas ? QStringLiteral(" AND B.SEQ_TCE IS NOT NULL ") : QString()) +
+           QStringLiteral("GROUP BY A.BALCO, A.IE, EXTRACT(YEAR FROM A.DATAE), EXTRACT(MONTH FROM A.DATAE) "
+                          "ORDER BY A.BALCO, A.IE");
+}
+
+QString EmpenhoOriginal(const QString& ini, const QString& fim)
+{
+    return QStringLiteral("SELECT   B.UNIDADE, A.NEMPG, A.PROCLIC AS NUMLIC, (B.PODER||B.ORGAO) AS ORGAO,"
+                          "   B.PROJATIV, B.FONCODIGO, A.CATEC, A.VADEM, A.PRODU, A.TPEM, A.DATAE,"
+                          "   A.CONTRATO, C.NOME, EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES,"
+                          "   C.INSMF, B.ORGAO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, C.CODIF, A.PROC FROM   DESPES A"
+                          "   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
+                          "   INNER JOIN DESFOR C ON C.CODIF = A.CODIF WHERE   (Z.CODAUDESP = :UG) "
+                          "  AND (A.VADEM > 0) AND (B.EXTRA = 'N') "
+                          "  AND ((A.REFORCO = 'N') OR (A.REFORCO IS NULL)) "
+                          "  AND (A.DATAE >= ") +
+           ini + QStringLiteral(" AND A.DATAE <= ") + fim + QStringLiteral(") ORDER BY A.NEMPG");
+}
+
 // Linhas na ordem em que vieram, cada coluna como texto ("<nulo>" para NULL).
-QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql)
+QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {})
 {
     QVector<QStringList> linhas;
-    Consulta q(db, sql);
+    Consulta q(db, sql, parametros);
     const int n = int(q.campos().size());
     for (; !q.fim(); q.proximo()) {
         QStringList l;
@@ -88,8 +195,8 @@ QSet<QString> Conjunto(const QVector<QStringList>& linhas, int coluna)
     return s;
 }
 
-// As comparações de todos os meses de 2013 numa base.
-void ComparaFormas(QSqlDatabase db, const std::string& base)
+// As comparações de todos os meses de 2013 numa base, para cada unidade gestora de ugs.
+void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>& ugs)
 {
     // Verificação das contas: o mesmo conjunto de (conta, sequência) e a mesma recusa.
     {
@@ -103,6 +210,13 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         EXPECT_EQ(Conjunto(novas, 0).size(), novas.size()) << base << ": conta repetida";
     }
 
+    {
+        QSqlQuery cria(db);
+        ASSERT_TRUE(cria.exec(QString::fromUtf8(CONCILIA_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
+    }
+    int mesesComPendencias = 0;
+    int mesesComMovimento = 0;
+    int mesesComEmpenho = 0;
     int mesesComLinhas = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
@@ -118,6 +232,45 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         if (!primeira.isEmpty())
             EXPECT_TRUE(semRateio.contains(primeira[0].value(0))) << onde;
 
+        // Conciliação no último dia do mês (e no dia seguinte): as mesmas linhas na mesma ordem.
+        for (const QString& data : {fim, QStringLiteral("DATEADD(1 DAY TO CAST(%1 AS DATE))").arg(fim)}) {
+            const auto original = Linhas(db, QStringLiteral("SELECT * FROM CONCILIA_TC_REFERENCIA(%1)").arg(data));
+            EXPECT_EQ(original, Linhas(db, QStringLiteral("SELECT * FROM CONCILIA_TC(%1)").arg(data))) << onde << ", conciliação em " << data.toStdString();
+            if (std::any_of(original.begin(), original.end(), [](const QStringList& l) { return l.value(2) != u"0"; }))
+                ++mesesComPendencias;
+        }
+
+        // MOVCONTA: as mesmas linhas na mesma ordem, com e sem as contas sem sequência.
+        for (const int ug : ugs)
+            for (const bool so : {false, true}) {
+                const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
+                const auto original = Linhas(db, MovContaOriginal(ini, fim, so), ugp);
+                EXPECT_EQ(original, Linhas(db, SqlMovConta(ini, fim, so), ugp))
+                    << onde << ", unidade " << ug << (so ? ", só relacionadas" : "");
+                if (!original.isEmpty())
+                    ++mesesComMovimento;
+            }
+
+        // EMPENHO: a mesma sequência de números de empenho (a ordem do comando) e as mesmas
+        // linhas; entre linhas do mesmo número a ordem não é definida em nenhuma das formas.
+        for (const int ug : ugs) {
+            const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
+            auto original = Linhas(db, EmpenhoOriginal(ini, fim), ugp);
+            auto nova = Linhas(db, SqlEmpenho(ini, fim), ugp);
+            const auto numeros = [](const QVector<QStringList>& l) {
+                QStringList n;
+                for (const QStringList& c : l)
+                    n << c.value(1);
+                return n;
+            };
+            EXPECT_EQ(numeros(original), numeros(nova)) << onde << ", unidade " << ug;
+            std::sort(original.begin(), original.end());
+            std::sort(nova.begin(), nova.end());
+            EXPECT_EQ(original, nova) << onde << ", unidade " << ug;
+            if (!original.isEmpty())
+                ++mesesComEmpenho;
+        }
+
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
         for (const QString& F : {QString(), QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ")}) {
             const auto original = Linhas(db, ContaContOriginal(F, MM, ini, fim));
@@ -127,6 +280,9 @@ void ComparaFormas(QSqlDatabase db, const std::string& base)
         }
     }
     EXPECT_GT(mesesComLinhas, 0) << base << ": nenhum mês com contas novas, a comparação não prova nada";
+    EXPECT_GT(mesesComMovimento, 0) << base << ": nenhum movimento da entidade, a comparação não prova nada";
+    EXPECT_GT(mesesComEmpenho, 0) << base << ": nenhum empenho da entidade, a comparação não prova nada";
+    EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
 class DemoEquivalencia : public ::testing::TestWithParam<int> {};
@@ -144,7 +300,7 @@ TEST_P(DemoEquivalencia, FormasReescritasDevolvemAsMesmasLinhas)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
         ConfiguraConexao(db, demo.arquivoBanco);
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        ComparaFormas(db, "demonstração na escala " + std::to_string(GetParam()));
+        ComparaFormas(db, "demonstração na escala " + std::to_string(GetParam()), {1101, 1102});
         db.close();
     }
     QSqlDatabase::removeDatabase(nome);
@@ -221,7 +377,102 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
     executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG) VALUES (3, 6)"));
     executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG) VALUES (4, NULL)"));
 
-    ComparaFormas(db(), "base de bordas");
+    // Livro e extrato das contas com banco: conciliados antes, no dia e depois da data; marca
+    // nula ou "N" com data de conciliação; origem nula; valores nulos ou zero; lançamento no
+    // último dia, no seguinte, sem data e de outro ano; uma conta de caixa (fica de fora).
+    const char* ordcai[] = {
+        "(1, 'C1', '10.03.2013', '101', 'CONCILIADO ANTES', NULL, 100.00, 'S', '20.03.2013', 'TESOURARIA')",
+        "(2, 'C1', '10.03.2013', '102', 'CONCILIADO NO DIA', 50.00, NULL, 'S', '31.03.2013', NULL)",
+        "(3, 'C1', '31.03.2013', '103', 'CONCILIADO DEPOIS', 30.00, 0, 'S', '01.04.2013', 'TESOURARIA')",
+        "(20, 'C1', '11.03.2013', '105', 'DEBITO CONCILIADO NO DIA', NULL, 60.00, 'S', '31.03.2013', NULL)",
+        "(21, 'C1', '12.03.2013', NULL, 'EXTRATO DEBITADO NO DIA', 7.00, NULL, 'S', '31.03.2013', 'EXTRATO')",
+        "(22, 'C1', '13.03.2013', NULL, 'EXTRATO CREDITADO NO DIA', NULL, 6.00, 'S', '31.03.2013', 'EXTRATO')",
+        "(4, 'C1', '15.03.2013', NULL, 'MARCA N COM DATA', NULL, 70.00, 'N', '20.03.2013', NULL)",
+        "(5, 'C1', '16.03.2013', NULL, 'MARCA NULA', 20.00, NULL, NULL, '20.03.2013', 'TESOURARIA')",
+        "(6, 'C1', '17.03.2013', NULL, 'S SEM DATA', 5.00, NULL, 'S', NULL, 'TESOURARIA')",
+        "(7, 'C1', '18.03.2013', NULL, 'EXTRATO A DEBITAR', 12.34, NULL, 'N', NULL, 'EXTRATO')",
+        "(8, 'C1', '19.03.2013', NULL, 'EXTRATO A CREDITAR', NULL, 43.21, NULL, NULL, 'EXTRATO')",
+        "(9, 'C1', '20.03.2013', NULL, 'EXTRATO CONCILIADO', 8.00, NULL, 'S', '25.03.2013', 'EXTRATO')",
+        "(10, 'C1', '21.03.2013', NULL, 'VALORES NULOS', NULL, NULL, 'N', NULL, NULL)",
+        "(11, 'C1', '22.03.2013', NULL, 'VALORES ZERO', 0, 0, 'N', NULL, 'TESOURARIA')",
+        "(12, 'C1', '01.04.2013', NULL, 'DIA SEGUINTE', 9.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(13, 'C1', NULL, NULL, 'SEM DATA', 9.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(14, 'C1', '31.12.2012', '104', 'ANO ANTERIOR', NULL, 1000.00, 'N', NULL, 'TESOURARIA')",
+        "(15, 'C1', '10.03.2013', NULL, 'MESMO DIA, REG MAIOR', 1.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(16, 'C5', '05.02.2013', NULL, 'OUTRA ENTIDADE', NULL, 10.00, 'N', NULL, 'TESOURARIA')",
+        "(17, 'C6', '05.03.2013', NULL, 'OUTRO BANCO', 3.00, 4.00, 'S', '06.03.2013', 'TESOURARIA')",
+        "(18, 'C3', '05.03.2013', NULL, 'CAIXA', 3.00, NULL, 'N', NULL, 'TESOURARIA')",
+        "(19, 'C4', '05.03.2013', NULL, 'CAIXA NULO', 3.00, NULL, 'N', NULL, 'TESOURARIA')",
+    };
+    for (const char* v : ordcai)
+        executa(QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, DTLAN, CHEQN, NOME, CREDI, DEBIT, CONCILIADO, "
+                               "DTCONCILIA, ORIGEM) VALUES ") +
+                QString::fromLatin1(v));
+
+    // Diário com valores: duas entidades com a mesma unidade gestora, outra unidade, entidade
+    // nula, outro tipo de lançamento, nos limites do mês, outro ano, conta sintética, conta nula
+    // e fora do plano, valores nulos e negativos.
+    for (const char* v : {"(1, 1101)", "(2, 1102)", "(3, 1101)"})
+        executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, CODAUDESP) VALUES ") + QString::fromLatin1(v));
+    const char* diario[] = {
+        "(1001, 1, '1111101', '01.03.2013', 1, 10.00, NULL)",  "(1002, 1, '1111101', '31.03.2013', 1, 5.50, 2.25)",
+        "(1003, 3, '1111101', '15.03.2013', 1, 1.00, 1.00)",   "(1004, 2, '1111101', '15.03.2013', 1, 100.00, 0)",
+        "(1005, NULL, '1111101', '15.03.2013', 1, 7.00, 7.00)", "(1006, 1, '1111101', '15.03.2013', 35, 3.00, NULL)",
+        "(1007, 1, '1111101', '15.03.2012', 1, 9.00, 9.00)",   "(1008, 1, '1111101', '01.04.2013', 1, 9.00, 9.00)",
+        "(1009, 1, '4111101', '15.03.2013', 1, 9.00, 9.00)",   "(1010, 1, NULL, '15.03.2013', 1, 9.00, 9.00)",
+        "(1011, 1, '9999999', '15.03.2013', 1, 9.00, 9.00)",   "(1012, 1, '3111102', '15.03.2013', NULL, -4.00, 4.00)",
+        "(1013, 1, '1111102', '28.02.2013', 1, -1.00, NULL)",  "(1014, 3, '3111102', '20.03.2013', NULL, 0.01, NULL)",
+    };
+    for (const char* v : diario)
+        executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES ") +
+                QString::fromLatin1(v));
+
+    // Empenhos: descrição nula, longa e com acentos; reforço "S", "N" e nulo; valor zero e
+    // negativo; dotação extraorçamentária, de outra entidade e sem entidade; fornecedor sem
+    // cadastro; números repetidos; nos limites do mês e em outro ano.
+    for (const char* v : {"(10, 1, '02', '01', '0201', 'N')", "(11, 2, '02', '01', '0202', 'N')",
+                          "(12, 1, '02', '02', '0203', 'S')", "(13, NULL, '02', '03', '0204', 'N')",
+                          "(14, 3, '03', '01', '0301', 'N')"})
+        executa(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES ") +
+                QString::fromLatin1(v));
+    executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'FORNECEDOR UM', '111')"));
+    executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (2, NULL, NULL)"));
+    const QString longa = QString(u'Ç').repeated(990) + QStringLiteral("FIM");
+    struct Empenho {
+        int pkemp, nempg, ficha, codif;
+        const char* data;
+        const char* valor;
+        const char* reforco;
+        QVariant produ;
+    };
+    const QVector<Empenho> empenhos = {
+        {1, 50, 10, 1, "01.03.2013", "10.00", "N", QStringLiteral("MATERIAL DE LIMPEZA")},
+        {2, 50, 14, 2, "31.03.2013", "20.00", nullptr, QVariant()},
+        {3, 40, 10, 1, "15.03.2013", "30.00", nullptr, longa},
+        {4, 40, 10, 1, "15.03.2013", "31.00", "N", QStringLiteral("SERVIÇO")},
+        {5, 60, 10, 1, "16.03.2013", "5.00", "S", QStringLiteral("REFORÇO")},
+        {6, 61, 10, 1, "16.03.2013", "0", "N", QStringLiteral("ZERO")},
+        {7, 62, 10, 1, "16.03.2013", "-5.00", "N", QStringLiteral("ANULAÇÃO")},
+        {8, 63, 11, 1, "16.03.2013", "5.00", "N", QStringLiteral("OUTRA ENTIDADE")},
+        {9, 64, 12, 1, "16.03.2013", "5.00", "N", QStringLiteral("EXTRA")},
+        {10, 65, 13, 1, "16.03.2013", "5.00", "N", QStringLiteral("SEM ENTIDADE")},
+        {11, 66, 10, 9, "16.03.2013", "5.00", "N", QStringLiteral("SEM FORNECEDOR")},
+        {12, 67, 10, 1, "28.02.2013", "5.00", "N", QStringLiteral("FEVEREIRO")},
+        {13, 68, 10, 1, "01.04.2013", "5.00", "N", QStringLiteral("ABRIL")},
+        {14, 69, 10, 1, "16.03.2012", "5.00", "N", QStringLiteral("OUTRO ANO")},
+        {15, 10, 14, 2, "20.03.2013", "7.00", "N", QStringLiteral("MESMA UNIDADE, OUTRA ENTIDADE")},
+    };
+    for (const Empenho& e : empenhos)
+        executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, PRODU, TPEM) "
+                               "VALUES (%1, %2, %3, %4, '%5', %6, :R, :P, 'OR')")
+                    .arg(e.pkemp)
+                    .arg(e.nempg)
+                    .arg(e.ficha)
+                    .arg(e.codif)
+                    .arg(QString::fromLatin1(e.data), QString::fromLatin1(e.valor)),
+                {{":R", e.reforco ? QVariant(QString::fromLatin1(e.reforco)) : QVariant()}, {":P", e.produ}});
+
+    ComparaFormas(db(), "base de bordas", {1101, 1102, 1103});
 }
 
 }  // namespace

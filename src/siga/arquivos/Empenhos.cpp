@@ -36,24 +36,33 @@ QString Descricao250(const QString& produ) { return LimpaTexto(RemoveQuebras(pro
 
 }  // namespace
 
+// O comando de EMPENHO (unidade gestora em :UG).
+// PRODU vem da própria linha pela chave (PKEMP é a chave de DESPES), mas depois da ordenação:
+// lida direto, a descrição de mil caracteres ia para a ordenação de cada linha do mês e era a
+// maior parte da memória da geração inteira. Mesmas linhas na mesma ordem (regra em Execucao.cpp).
+QString SqlEmpenho(const QString& dataInicial, const QString& dataFinal) {
+    return QStringLiteral("SELECT   B.UNIDADE, A.NEMPG, A.PROCLIC AS NUMLIC, (B.PODER||B.ORGAO) AS ORGAO,"
+                          "   B.PROJATIV, B.FONCODIGO, A.CATEC, A.VADEM,"
+                          "   (SELECT P.PRODU FROM DESPES P WHERE P.PKEMP = A.PKEMP) AS PRODU, A.TPEM, A.DATAE,"
+                          "   A.CONTRATO, C.NOME, EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES,"
+                          "   C.INSMF, B.ORGAO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, C.CODIF, A.PROC FROM   DESPES A"
+                          "   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
+                          "   INNER JOIN DESFOR C ON C.CODIF = A.CODIF WHERE   (Z.CODAUDESP = :UG) "
+                          "  AND (A.VADEM > 0) AND (B.EXTRA = 'N') "
+                          "  AND ((A.REFORCO = 'N') OR (A.REFORCO IS NULL)) "
+                          "  AND (A.DATAE >= ")
+        + dataInicial + QStringLiteral(" AND A.DATAE <= ") + dataFinal
+        + QStringLiteral(") "
+                         "ORDER BY A.NEMPG");
+}
+
 void GeraEmpenho(Geracao& g) {
     QSet<QString> contratos, licitacoes;
     // ORGAO aparece duas vezes no resultado; vale a primeira (poder e órgão), lida pela posição.
     constexpr int COLUNA_ORGAO = 3;
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   B.UNIDADE, A.NEMPG, A.PROCLIC AS NUMLIC, (B.PODER||B.ORGAO) AS ORGAO,"
-                       "   B.PROJATIV, B.FONCODIGO, A.CATEC, A.VADEM, A.PRODU, A.TPEM, A.DATAE,"
-                       "   A.CONTRATO, C.NOME, EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES,"
-                       "   C.INSMF, B.ORGAO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, C.CODIF, A.PROC FROM   DESPES A"
-                       "   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
-                       "   INNER JOIN DESFOR C ON C.CODIF = A.CODIF WHERE   (Z.CODAUDESP = :UG) "
-                       "  AND (A.VADEM > 0) AND (B.EXTRA = 'N') "
-                       "  AND ((A.REFORCO = 'N') OR (A.REFORCO IS NULL)) "
-                       "  AND (A.DATAE >= ")
-            + g.DataInicial + QStringLiteral(" AND A.DATAE <= ") + g.DataFinal
-            + QStringLiteral(") "
-                             "ORDER BY A.NEMPG"),
+        SqlEmpenho(g.DataInicial, g.DataFinal),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&] {
             contratos = CodigosExistentes(g, QStringLiteral("SELECT CONTRATOS.CODIGO FROM CONTRATOS"));

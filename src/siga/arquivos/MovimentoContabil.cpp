@@ -34,18 +34,30 @@ namespace {
 
 }  // namespace
 
+// Os lançamentos do mês somados primeiro por entidade, conta, tipo e mês (uma leitura da faixa
+// de datas e uma ordenação), e só esses grupos ligados ao plano e à entidade. Forma equivalente
+// à do sistema (regra em Execucao.cpp): as junções só dependem de UG e BALCO, que são colunas do
+// grupo, então cada grupo entra tantas vezes quanto cada uma das suas linhas entraria, e a soma
+// das somas é a soma (NUMERIC é exato; um grupo só de nulos soma nulo, como as linhas nulas).
+// A forma do sistema cruzava o índice de UG, que numa entidade grande é a tabela inteira.
+QString SqlMovConta(const QString& dataInicial, const QString& dataFinal, bool soRelacionadas) {
+    return QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE, A.ANO, A.MES FROM"
+                          "   (SELECT L.UG, L.BALCO, L.IE, EXTRACT(YEAR FROM L.DATAE) AS ANO,"
+                          " EXTRACT(MONTH FROM L.DATAE) AS MES, SUM(L.CREDI) AS CREDI, SUM(L.DEBIT) AS DEBIT"
+                          " FROM CONDIA_TCE L WHERE L.DATAE >= ")
+        + dataInicial + QStringLiteral(" AND L.DATAE <= ") + dataFinal
+        + QStringLiteral(" GROUP BY L.UG, L.BALCO, L.IE, EXTRACT(YEAR FROM L.DATAE), EXTRACT(MONTH FROM L.DATAE)) A"
+                         "   INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO"
+                         "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.UG WHERE   Z.CODAUDESP = :UG"
+                         "   AND B.TIPO = 'A' ")
+        + (soRelacionadas ? QStringLiteral(" AND B.SEQ_TCE IS NOT NULL ") : QString())
+        + QStringLiteral("GROUP BY A.BALCO, A.IE, A.ANO, A.MES ORDER BY A.BALCO, A.IE");
+}
+
 void GeraMovConta(Geracao& g) {
-    const QString contas = g.P.ignorarContasSemRelacionamento ? QStringLiteral(" AND B.SEQ_TCE IS NOT NULL ") : QString();
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE,"
-                       "   EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES FROM   CONDIA_TCE A"
-                       "   INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO"
-                       "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.UG WHERE   Z.CODAUDESP = :UG  AND A.DATAE >= ")
-            + g.DataInicial + QStringLiteral("  AND A.DATAE <= ") + g.DataFinal
-            + QStringLiteral("   AND B.TIPO = 'A' ") + contas
-            + QStringLiteral("GROUP BY A.BALCO, A.IE, EXTRACT(YEAR FROM A.DATAE), EXTRACT(MONTH FROM A.DATAE) "
-                             "ORDER BY A.BALCO, A.IE"),
+        SqlMovConta(g.DataInicial, g.DataFinal, g.P.ignorarContasSemRelacionamento),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
             const QString conta = q.texto(QStringLiteral("BALCO"));

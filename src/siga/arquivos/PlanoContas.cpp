@@ -9,25 +9,40 @@ namespace {
 // mês anterior a MM de qualquer ano (EXTRACT(MONTH ...) < MM), na forma que usa o índice
 // (BALCO, DATAE): dentro do ano da referência o mês vira uma faixa de datas (DATAE é DATE, sem
 // hora, então "<= último dia" é o mês inteiro); fora dele, e só lá, fica o EXTRACT original.
-// Lançamento com DATAE nulo não entra em nenhuma das duas formas.
+// Lançamento com DATAE nulo não entra em nenhuma das duas formas. O ORDER BY não muda o que o
+// EXISTS responde: faz o Firebird percorrer o índice e parar no primeiro lançamento, em vez de
+// montar o mapa de todos os da faixa (o ano inteiro de uma conta movimentada).
+QString ExisteLancamento(const QString& conta, const QString& condicao) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM CONDIA_TCE L WHERE L.BALCO = ") + conta + condicao +
+           QStringLiteral(" ORDER BY L.BALCO, L.DATAE)");
+}
+
 QString LancamentoNoMes(const QString& conta, const QString& MM, const QString& dataInicial, const QString& dataFinal,
                         const QString& inicioAno, const QString& inicioAnoSeguinte) {
-    const QString l = QStringLiteral("SELECT 1 FROM CONDIA_TCE L WHERE L.BALCO = ") + conta;
-    return QStringLiteral("(EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + dataInicial +
-           QStringLiteral(" AND L.DATAE <= ") + dataFinal + QStringLiteral(") OR EXISTS (") + l +
-           QStringLiteral(" AND L.DATAE < ") + inicioAno + QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM +
-           QStringLiteral(") OR EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
-           QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM + QStringLiteral("))");
+    return QStringLiteral("(") +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + dataInicial + QStringLiteral(" AND L.DATAE <= ") +
+                                       dataFinal) +
+           QStringLiteral(" OR ") +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE < ") + inicioAno +
+                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM) +
+           QStringLiteral(" OR ") +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
+                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM) +
+           QStringLiteral(")");
 }
 
 QString LancamentoAntesDoMes(const QString& conta, const QString& MM, const QString& dataInicial,
                              const QString& inicioAno, const QString& inicioAnoSeguinte) {
-    const QString l = QStringLiteral("SELECT 1 FROM CONDIA_TCE L WHERE L.BALCO = ") + conta;
-    return QStringLiteral("(EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + inicioAno +
-           QStringLiteral(" AND L.DATAE < ") + dataInicial + QStringLiteral(") OR EXISTS (") + l +
-           QStringLiteral(" AND L.DATAE < ") + inicioAno + QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM +
-           QStringLiteral(") OR EXISTS (") + l + QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
-           QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM + QStringLiteral("))");
+    return QStringLiteral("(") +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + inicioAno + QStringLiteral(" AND L.DATAE < ") +
+                                       dataInicial) +
+           QStringLiteral(" OR ") +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE < ") + inicioAno +
+                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM) +
+           QStringLiteral(" OR ") +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
+                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM) +
+           QStringLiteral(")");
 }
 
 } // namespace

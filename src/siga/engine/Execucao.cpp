@@ -88,11 +88,13 @@ QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim) {
 // As contas analíticas com lançamento, cada uma uma vez, com a sequência do TCM. A junção com
 // DESCON da forma original não tira nem acrescenta conta (é externa, e as colunas dela não são
 // lidas); a junção com o diário só testa presença. O "vazio" da sequência é o do programa
-// (nulo ou só brancos de qualquer tipo), conferido aqui e não no banco.
+// (nulo ou só brancos de qualquer tipo), conferido aqui e não no banco. O ORDER BY não muda o
+// que o EXISTS responde; faz o Firebird percorrer o índice de BALCO e parar no primeiro
+// lançamento, em vez de montar o mapa de todos os lançamentos da conta (milhões numa base grande).
 QString SqlContaSemRelacionamento() {
     return QStringLiteral(
         "SELECT A.BALCO, A.SEQ_TCE FROM CONPLA_TCE A WHERE A.TIPO = 'A' "
-        "AND EXISTS (SELECT 1 FROM CONDIA_TCE E WHERE E.BALCO = A.BALCO)");
+        "AND EXISTS (SELECT 1 FROM CONDIA_TCE E WHERE E.BALCO = A.BALCO ORDER BY E.BALCO)");
 }
 
 Execucao::Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador)
