@@ -199,6 +199,35 @@ QString PagEmp2Original(const QString& ini, const QString& fim)
                           "1,2,3,4,5,6,7,8,9,10,11,12,13");
 }
 
+QString PagRetencaoOriginal(const QString& ini, const QString& fim)
+{
+    const QString conta = QStringLiteral("CASE COALESCE(E.BANCO,'000')     WHEN '000' THEN E.BALCO_TCE"
+                                         "     ELSE (E.BALCO_TCE||'-'||E.CONTA)   END");
+    return QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
+                          "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
+                          "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ") +
+           conta + QStringLiteral(" AS CONTA,   ") + conta +
+           QStringLiteral(" AS CONTA_PAG,   SUM(R.VALOR) AS \"VALOR\",   EXTRACT(MONTH FROM R.DTLAN) AS \"MES\","
+                          "   R.CHEQN, B.TPEM,   CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END AS \"NUMSUB\""
+                          " FROM   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
+                          "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
+                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
+                          " WHERE   (Z.CODAUDESP = :UG) "
+                          "  AND ((R.DTLAN >= ") +
+           ini + QStringLiteral(" AND R.DTLAN <= ") + fim +
+           QStringLiteral(")) "
+                          "  AND (C.EXTRA = 'S') "
+                          "  AND (B.VADEM > 0) "
+                          "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
+                          "  AND (NOT C.BALCO LIKE '3237%'))) "
+                          "GROUP BY "
+                          "  C.UNIDADE, (C.PODER||C.ORGAO), B.NEMPG, EXTRACT(YEAR FROM R.DTLAN), EXTRACT(YEAR FROM B.DATAE), "
+                          "  R.DTLAN, E.BALCO, ") +
+           conta +
+           QStringLiteral(", EXTRACT(MONTH FROM R.DTLAN), R.CHEQN, B.TPEM, "
+                          "  CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END");
+}
+
 // Linhas na ordem em que vieram, cada coluna como texto ("<nulo>" para NULL).
 QVector<QStringList> Linhas(QSqlDatabase db, const QString& sql, const ParametrosSql& parametros = {})
 {
@@ -248,6 +277,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     int mesesComEmpenho = 0;
     int mesesComLinhas = 0;
     int mesesComPagamento = 0;
+    int mesesComRetencao = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
         DatasDoMes(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), QStringLiteral("2013"), ini, fim);
@@ -301,13 +331,17 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
                 ++mesesComEmpenho;
         }
 
-        // PAGEMP2: as mesmas linhas na mesma ordem (a do agrupamento).
+        // PAGEMP2 e PAGRETENCAO: as mesmas linhas na mesma ordem (a do agrupamento).
         for (const int ug : ugs) {
             const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
             const auto original = Linhas(db, PagEmp2Original(ini, fim), ugp);
             EXPECT_EQ(original, Linhas(db, SqlPagEmp2(ini, fim), ugp)) << onde << ", unidade " << ug;
             if (!original.isEmpty())
                 ++mesesComPagamento;
+            const auto retencoes = Linhas(db, PagRetencaoOriginal(ini, fim), ugp);
+            EXPECT_EQ(retencoes, Linhas(db, SqlPagRetencao(ini, fim), ugp)) << onde << ", unidade " << ug << ", PAGRETENCAO";
+            if (!retencoes.isEmpty())
+                ++mesesComRetencao;
         }
 
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
@@ -322,6 +356,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     EXPECT_GT(mesesComMovimento, 0) << base << ": nenhum movimento da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComEmpenho, 0) << base << ": nenhum empenho da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComPagamento, 0) << base << ": nenhum pagamento da entidade, a comparação não prova nada";
+    EXPECT_GT(mesesComRetencao, 0) << base << ": nenhum pagamento extraorçamentário, a comparação não prova nada";
     EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
@@ -524,6 +559,13 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
                            "VALUES (16, 70, 15, 1, '02.01.2013', 8.00, 'N', 'OR', '0407XX')"));
     executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, TPEM) "
                            "VALUES (17, 71, 10, 1, '20.12.2012', 9.00, 'N', 'GL')"));
+    for (const char* v : {"(16, 1, '02', '06', '0206', 'S', NULL)", "(17, 3, '02', '07', '0207', 'S', '21880101')",
+                          "(18, 1, '02', '08', '0208', 'S', '32370101')"})
+        executa(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO) VALUES ") +
+                QString::fromLatin1(v));
+    for (const char* v : {"(18, 80, 16, 1, 'OR')", "(19, 81, 16, 9, 'OR')", "(20, 82, 17, 2, 'GL')", "(21, 83, 18, 1, 'OR')"})
+        executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, REFORCO) VALUES ") +
+                QString::fromLatin1(v).replace(QStringLiteral(")"), QStringLiteral(", '10.01.2013', 50.00, 'N')")));
     const char* rateios[] = {
         "(10, 11, 101, 1, 50, NULL, '01.03.2013', 10.00, 'C1', '123')",
         "(11, 11, 100, 1, 50, NULL, '01.03.2013', 5.00, 'C1', '123')",
@@ -544,6 +586,15 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
         "(26, 24, 29, 17, 71, 3, '22.03.2013', 6.00, 'C1', '14')",
         "(27, 24, 30, 17, 71, 4, '22.03.2013', 1.00, 'C1', '14')",
         "(28, 25, 31, 15, 10, NULL, '20.03.2013', 2.50, 'C1', '15')",
+        // Extraorçamentárias: conta nula, outra conta, 3237 (de outro arquivo), empenho de
+        // fornecedor sem cadastro (fica de fora), global noutra entidade da mesma unidade.
+        "(29, 26, 32, 18, 80, NULL, '05.03.2013', 3.00, 'C1', '16')",
+        "(30, 27, 33, 19, 81, NULL, '05.03.2013', 3.00, 'C1', '17')",
+        "(31, 28, 34, 20, 82, 6, '31.03.2013', 3.00, 'C2', NULL)",
+        "(32, 29, 35, 21, 83, NULL, '06.03.2013', 3.00, 'C1', '18')",
+        "(33, 30, 36, 18, 80, NULL, '01.03.2013', 3.00, 'C3', '19')",
+        "(34, 31, 37, 18, 80, NULL, '01.04.2013', 3.00, 'C1', NULL)",
+        "(35, 30, 38, 18, 80, NULL, '01.03.2013', 4.00, 'C3', '19')",
     };
     for (const char* v : rateios)
         executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, "

@@ -119,34 +119,44 @@ void GeraRetencao(Geracao& g) {
         });
 }
 
+// O comando de PAGRETENCAO (unidade gestora em :UG).
+// O fornecedor não vai ao arquivo: basta que exista (é a chave de DESFOR, a junção não repetia
+// linhas). Como EXISTS que cita a entidade, só é verificado depois dos filtros da dotação e da
+// unidade (a igualdade de Z com C é a da própria junção), e não em cada rateio do mês; mesmas
+// linhas na mesma ordem (regra em Execucao.cpp).
+QString SqlPagRetencao(const QString& dataInicial, const QString& dataFinal) {
+    return QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
+                          "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
+                          "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ")
+        + CONTA_PAGADORA + QStringLiteral(" AS CONTA,   ") + CONTA_PAGADORA
+        + QStringLiteral(" AS CONTA_PAG,   SUM(R.VALOR) AS \"VALOR\",   EXTRACT(MONTH FROM R.DTLAN) AS \"MES\","
+                         "   R.CHEQN, B.TPEM,   CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END AS \"NUMSUB\""
+                         " FROM   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
+                         "   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
+                         "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
+                         " WHERE   (Z.CODAUDESP = :UG) "
+                         "  AND EXISTS (SELECT 1 FROM DESFOR D WHERE D.CODIF = B.CODIF AND Z.EMPRESA = C.EMPRESA) "
+                         "  AND ((R.DTLAN >= ")
+        + dataInicial + QStringLiteral(" AND R.DTLAN <= ") + dataFinal
+        + QStringLiteral(")) "
+                         "  AND (C.EXTRA = 'S') "
+                         "  AND (B.VADEM > 0) "
+                         "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
+                         "  AND (NOT C.BALCO LIKE '3237%'))) "
+                         "GROUP BY "
+                         "  C.UNIDADE, (C.PODER||C.ORGAO), B.NEMPG, EXTRACT(YEAR FROM R.DTLAN), EXTRACT(YEAR FROM B.DATAE), "
+                         "  R.DTLAN, E.BALCO, ")
+        + CONTA_PAGADORA
+        + QStringLiteral(", EXTRACT(MONTH FROM R.DTLAN), R.CHEQN, B.TPEM, "
+                         "  CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END");
+}
+
 void GeraPagRetencao(Geracao& g) {
     // Toda extraorçamentária que não é 3211 (PAGEMP2) nem 3237 (PAGEXTRAORC) vem para cá,
     // também a de conta nula, que de outro modo não iria a arquivo nenhum.
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
-                       "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
-                       "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ")
-            + CONTA_PAGADORA + QStringLiteral(" AS CONTA,   ") + CONTA_PAGADORA
-            + QStringLiteral(" AS CONTA_PAG,   SUM(R.VALOR) AS \"VALOR\",   EXTRACT(MONTH FROM R.DTLAN) AS \"MES\","
-                             "   R.CHEQN, B.TPEM,   CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END AS \"NUMSUB\""
-                             " FROM   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
-                             "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
-                             "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
-                             " WHERE   (Z.CODAUDESP = :UG) "
-                             "  AND ((R.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND R.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(")) "
-                             "  AND (C.EXTRA = 'S') "
-                             "  AND (B.VADEM > 0) "
-                             "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
-                             "  AND (NOT C.BALCO LIKE '3237%'))) "
-                             "GROUP BY "
-                             "  C.UNIDADE, (C.PODER||C.ORGAO), B.NEMPG, EXTRACT(YEAR FROM R.DTLAN), EXTRACT(YEAR FROM B.DATAE), "
-                             "  R.DTLAN, E.BALCO, ")
-            + CONTA_PAGADORA
-            + QStringLiteral(", EXTRACT(MONTH FROM R.DTLAN), R.CHEQN, B.TPEM, "
-                             "  CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END"),
+        SqlPagRetencao(g.DataInicial, g.DataFinal),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
             const QString cheque = q.texto(QStringLiteral("CHEQN"));
