@@ -145,6 +145,41 @@ BEGIN
   END
 END)SQL";
 
+// Os saldos a pagar da demonstração como eram antes de deixar as anulações para os empenhos
+// ainda não pagos por inteiro: a referência do procedimento CALCULA_APAGAR do esquema.
+const char* const CALCULA_APAGAR_REFERENCIA = R"SQL(CREATE OR ALTER PROCEDURE CALCULA_APAGAR_REFERENCIA (DATA DATE)
+RETURNS (
+  FICHA INTEGER,
+  PKEMP INTEGER,
+  NEMPG INTEGER,
+  DATAE DATE,
+  VADEM NUMERIC(15,2))
+AS
+  DECLARE VARIABLE REFORCADO NUMERIC(15,2);
+  DECLARE VARIABLE ANULADO NUMERIC(15,2);
+  DECLARE VARIABLE PAGO NUMERIC(15,2);
+BEGIN
+  FOR SELECT D.FICHA, D.PKEMP, D.NEMPG, D.DATAE, D.VADEM
+      FROM DESPES D
+      WHERE D.VADEM > 0 AND D.DATAE < :DATA AND D.REFORCO IS DISTINCT FROM 'S'
+      ORDER BY D.PKEMP
+      INTO :FICHA, :PKEMP, :NEMPG, :DATAE, :VADEM
+  DO
+  BEGIN
+    SELECT COALESCE(SUM(R.VADEM), 0) FROM DESPES R
+      WHERE R.NEMPG = :NEMPG AND R.FICHA + 0 = :FICHA AND R.REFORCO = 'S' AND R.VADEM > 0 AND R.DATAE + 0 < :DATA
+      INTO :REFORCADO;
+    SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
+      WHERE A.PKEMPA = :PKEMP AND A.VADEM < 0 AND A.DATAE + 0 < :DATA
+      INTO :ANULADO;
+    SELECT COALESCE(SUM(P.VALOR), 0) FROM RATEIO_PAGAMENTO P
+      WHERE P.PKEMP = :PKEMP AND P.DTLAN + 0 < :DATA
+      INTO :PAGO;
+    VADEM = :VADEM + :REFORCADO + :ANULADO - :PAGO;
+    IF (VADEM > 0) THEN SUSPEND;
+  END
+END)SQL";
+
 QString MovContaOriginal(const QString& ini, const QString& fim, bool soRelacionadas)
 {
     return QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE,"
@@ -271,6 +306,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     {
         QSqlQuery cria(db);
         ASSERT_TRUE(cria.exec(QString::fromUtf8(CONCILIA_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
+        ASSERT_TRUE(cria.exec(QString::fromUtf8(CALCULA_APAGAR_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
     }
     int mesesComPendencias = 0;
     int mesesComMovimento = 0;
@@ -278,6 +314,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     int mesesComLinhas = 0;
     int mesesComPagamento = 0;
     int mesesComRetencao = 0;
+    int mesesComSaldo = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
         DatasDoMes(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), QStringLiteral("2013"), ini, fim);
@@ -298,6 +335,15 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
             EXPECT_EQ(original, Linhas(db, QStringLiteral("SELECT * FROM CONCILIA_TC(%1)").arg(data))) << onde << ", conciliação em " << data.toStdString();
             if (std::any_of(original.begin(), original.end(), [](const QStringList& l) { return l.value(2) != u"0"; }))
                 ++mesesComPendencias;
+        }
+
+        // Saldos a pagar no primeiro dia do mês e no último: as mesmas linhas na mesma ordem.
+        for (const QString& data : {ini, fim}) {
+            const auto original = Linhas(db, QStringLiteral("SELECT * FROM CALCULA_APAGAR_REFERENCIA(%1)").arg(data));
+            EXPECT_EQ(original, Linhas(db, QStringLiteral("SELECT * FROM CALCULA_APAGAR(%1)").arg(data)))
+                << onde << ", saldos a pagar em " << data.toStdString();
+            if (!original.isEmpty())
+                ++mesesComSaldo;
         }
 
         // MOVCONTA: as mesmas linhas na mesma ordem, com e sem as contas sem sequência.
@@ -357,6 +403,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     EXPECT_GT(mesesComEmpenho, 0) << base << ": nenhum empenho da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComPagamento, 0) << base << ": nenhum pagamento da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComRetencao, 0) << base << ": nenhum pagamento extraorçamentário, a comparação não prova nada";
+    EXPECT_GT(mesesComSaldo, 0) << base << ": nenhum saldo a pagar, a comparação não prova nada";
     EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
@@ -599,6 +646,21 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
     for (const char* v : rateios)
         executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, "
                                "CONTA, CHEQN) VALUES ") +
+                QString::fromLatin1(v));
+
+    // Reforço e anulações: anulação que zera um saldo ainda não pago (some do mês seguinte),
+    // anulação parcial, anulação de empenho já pago por inteiro, reforço do mesmo número e
+    // ficha, anulação sem data.
+    const char* movimentos[] = {
+        "(40, NULL, 40, 10, 1, '20.03.2013', 100.00, 'S', 'OR')",
+        "(41, 12, 67, 10, 1, '01.03.2013', -5.00, 'N', 'OR')",
+        "(42, 3, 40, 10, 1, '05.04.2013', -20.00, 'N', 'OR')",
+        "(43, 1, 50, 10, 1, '10.05.2013', -4.00, 'N', 'OR')",
+        "(44, 13, 68, 10, 1, NULL, -5.00, 'N', 'OR')",
+        "(45, 4, 40, 10, 1, '25.03.2013', -31.00, NULL, 'OR')",
+    };
+    for (const char* v : movimentos)
+        executa(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, TPEM) VALUES ") +
                 QString::fromLatin1(v));
 
     ComparaFormas(db(), "base de bordas", {1101, 1102, 1103});
