@@ -10,6 +10,7 @@
 #include "funcoes/Erro.h"
 #include "siga/arquivos/Empenhos.h"
 #include "siga/arquivos/MovimentoContabil.h"
+#include "siga/arquivos/Pagamentos.h"
 #include "siga/arquivos/PlanoContas.h"
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Parametros.h"
@@ -144,6 +145,41 @@ BEGIN
   END
 END)SQL";
 
+// Os saldos a pagar da demonstração como eram antes de deixar as anulações para os empenhos
+// ainda não pagos por inteiro: a referência do procedimento CALCULA_APAGAR do esquema.
+const char* const CALCULA_APAGAR_REFERENCIA = R"SQL(CREATE OR ALTER PROCEDURE CALCULA_APAGAR_REFERENCIA (DATA DATE)
+RETURNS (
+  FICHA INTEGER,
+  PKEMP INTEGER,
+  NEMPG INTEGER,
+  DATAE DATE,
+  VADEM NUMERIC(15,2))
+AS
+  DECLARE VARIABLE REFORCADO NUMERIC(15,2);
+  DECLARE VARIABLE ANULADO NUMERIC(15,2);
+  DECLARE VARIABLE PAGO NUMERIC(15,2);
+BEGIN
+  FOR SELECT D.FICHA, D.PKEMP, D.NEMPG, D.DATAE, D.VADEM
+      FROM DESPES D
+      WHERE D.VADEM > 0 AND D.DATAE < :DATA AND D.REFORCO IS DISTINCT FROM 'S'
+      ORDER BY D.PKEMP
+      INTO :FICHA, :PKEMP, :NEMPG, :DATAE, :VADEM
+  DO
+  BEGIN
+    SELECT COALESCE(SUM(R.VADEM), 0) FROM DESPES R
+      WHERE R.NEMPG = :NEMPG AND R.FICHA + 0 = :FICHA AND R.REFORCO = 'S' AND R.VADEM > 0 AND R.DATAE + 0 < :DATA
+      INTO :REFORCADO;
+    SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
+      WHERE A.PKEMPA = :PKEMP AND A.VADEM < 0 AND A.DATAE + 0 < :DATA
+      INTO :ANULADO;
+    SELECT COALESCE(SUM(P.VALOR), 0) FROM RATEIO_PAGAMENTO P
+      WHERE P.PKEMP = :PKEMP AND P.DTLAN + 0 < :DATA
+      INTO :PAGO;
+    VADEM = :VADEM + :REFORCADO + :ANULADO - :PAGO;
+    IF (VADEM > 0) THEN SUSPEND;
+  END
+END)SQL";
+
 QString MovContaOriginal(const QString& ini, const QString& fim, bool soRelacionadas)
 {
     return QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE,"
@@ -168,6 +204,63 @@ QString EmpenhoOriginal(const QString& ini, const QString& fim)
                           "  AND ((A.REFORCO = 'N') OR (A.REFORCO IS NULL)) "
                           "  AND (A.DATAE >= ") +
            ini + QStringLiteral(" AND A.DATAE <= ") + fim + QStringLiteral(") ORDER BY A.NEMPG");
+}
+
+QString PagEmp2Original(const QString& ini, const QString& fim)
+{
+    return QStringLiteral("SELECT   C.UNIDADE, R.NEMPG, R.DTLAN AS \"DTPAG\", B.TPEM,"
+                          "   CASE SUBSTRING(C.BALCO FROM 1 FOR 4)     WHEN '3211' THEN SUBSTRING( B.CODLO_ANT FROM 1 FOR 4)"
+                          "     ELSE (C.PODER||C.ORGAO)   END AS \"ORGAO\","
+                          "   CASE SUBSTRING(C.BALCO FROM 1 FOR 4)     WHEN '3211' THEN '2'     ELSE '1'   END AS \"TIPO\",   "
+                          "CASE COALESCE(E.BANCO,'000')     WHEN '000' THEN E.BALCO_TCE"
+                          "     ELSE (E.BALCO_TCE||'-'||E.CONTA)   END"
+                          " AS \"CONTA\",   EXTRACT(YEAR FROM B.DATAE) AS ANO,   EXTRACT(YEAR FROM R.DTLAN) AS COMP,"
+                          "   EXTRACT(MONTH FROM R.DTLAN) AS MES,   R.CHEQN,"
+                          "   CASE     WHEN B.TPEM = 'GL' THEN R.NUMSUB     ELSE R.NEMPG   END AS \"NUMSUB\","
+                          "   (SELECT FIRST 1      R1.ORDPGSEQ    FROM RATEIO_PAGAMENTO R1"
+                          "         INNER JOIN DESPES B1 ON B1.PKEMP = R1.PKEMP    WHERE      (R1.NEMPG = R.NEMPG)"
+                          "      AND (R1.DTLAN = R.DTLAN)  ) AS \"ORDPGSEQ\",   SUM(R.VALOR) AS VALOR FROM"
+                          "   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
+                          "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
+                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
+                          " WHERE   (Z.CODAUDESP = :UG) "
+                          "  AND ((R.DTLAN >= ") +
+           ini + QStringLiteral(" AND R.DTLAN <= ") + fim +
+           QStringLiteral(")) "
+                          "  AND ((R.CHEQN IS NULL) OR (NOT R.CHEQN LIKE 'DESCON%')) "
+                          "  AND ((C.EXTRA = 'N') OR (C.BALCO LIKE '3211%')) "
+                          "  AND (B.VADEM > 0) "
+                          "GROUP BY "
+                          "1,2,3,4,5,6,7,8,9,10,11,12,13");
+}
+
+QString PagRetencaoOriginal(const QString& ini, const QString& fim)
+{
+    const QString conta = QStringLiteral("CASE COALESCE(E.BANCO,'000')     WHEN '000' THEN E.BALCO_TCE"
+                                         "     ELSE (E.BALCO_TCE||'-'||E.CONTA)   END");
+    return QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
+                          "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
+                          "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ") +
+           conta + QStringLiteral(" AS CONTA,   ") + conta +
+           QStringLiteral(" AS CONTA_PAG,   SUM(R.VALOR) AS \"VALOR\",   EXTRACT(MONTH FROM R.DTLAN) AS \"MES\","
+                          "   R.CHEQN, B.TPEM,   CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END AS \"NUMSUB\""
+                          " FROM   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
+                          "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
+                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
+                          " WHERE   (Z.CODAUDESP = :UG) "
+                          "  AND ((R.DTLAN >= ") +
+           ini + QStringLiteral(" AND R.DTLAN <= ") + fim +
+           QStringLiteral(")) "
+                          "  AND (C.EXTRA = 'S') "
+                          "  AND (B.VADEM > 0) "
+                          "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
+                          "  AND (NOT C.BALCO LIKE '3237%'))) "
+                          "GROUP BY "
+                          "  C.UNIDADE, (C.PODER||C.ORGAO), B.NEMPG, EXTRACT(YEAR FROM R.DTLAN), EXTRACT(YEAR FROM B.DATAE), "
+                          "  R.DTLAN, E.BALCO, ") +
+           conta +
+           QStringLiteral(", EXTRACT(MONTH FROM R.DTLAN), R.CHEQN, B.TPEM, "
+                          "  CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END");
 }
 
 // Linhas na ordem em que vieram, cada coluna como texto ("<nulo>" para NULL).
@@ -213,11 +306,15 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     {
         QSqlQuery cria(db);
         ASSERT_TRUE(cria.exec(QString::fromUtf8(CONCILIA_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
+        ASSERT_TRUE(cria.exec(QString::fromUtf8(CALCULA_APAGAR_REFERENCIA))) << base << ": " << cria.lastError().text().toStdString();
     }
     int mesesComPendencias = 0;
     int mesesComMovimento = 0;
     int mesesComEmpenho = 0;
     int mesesComLinhas = 0;
+    int mesesComPagamento = 0;
+    int mesesComRetencao = 0;
+    int mesesComSaldo = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
         DatasDoMes(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), QStringLiteral("2013"), ini, fim);
@@ -238,6 +335,15 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
             EXPECT_EQ(original, Linhas(db, QStringLiteral("SELECT * FROM CONCILIA_TC(%1)").arg(data))) << onde << ", conciliação em " << data.toStdString();
             if (std::any_of(original.begin(), original.end(), [](const QStringList& l) { return l.value(2) != u"0"; }))
                 ++mesesComPendencias;
+        }
+
+        // Saldos a pagar no primeiro dia do mês e no último: as mesmas linhas na mesma ordem.
+        for (const QString& data : {ini, fim}) {
+            const auto original = Linhas(db, QStringLiteral("SELECT * FROM CALCULA_APAGAR_REFERENCIA(%1)").arg(data));
+            EXPECT_EQ(original, Linhas(db, QStringLiteral("SELECT * FROM CALCULA_APAGAR(%1)").arg(data)))
+                << onde << ", saldos a pagar em " << data.toStdString();
+            if (!original.isEmpty())
+                ++mesesComSaldo;
         }
 
         // MOVCONTA: as mesmas linhas na mesma ordem, com e sem as contas sem sequência.
@@ -271,6 +377,19 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
                 ++mesesComEmpenho;
         }
 
+        // PAGEMP2 e PAGRETENCAO: as mesmas linhas na mesma ordem (a do agrupamento).
+        for (const int ug : ugs) {
+            const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
+            const auto original = Linhas(db, PagEmp2Original(ini, fim), ugp);
+            EXPECT_EQ(original, Linhas(db, SqlPagEmp2(ini, fim), ugp)) << onde << ", unidade " << ug;
+            if (!original.isEmpty())
+                ++mesesComPagamento;
+            const auto retencoes = Linhas(db, PagRetencaoOriginal(ini, fim), ugp);
+            EXPECT_EQ(retencoes, Linhas(db, SqlPagRetencao(ini, fim), ugp)) << onde << ", unidade " << ug << ", PAGRETENCAO";
+            if (!retencoes.isEmpty())
+                ++mesesComRetencao;
+        }
+
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
         for (const QString& F : {QString(), QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ")}) {
             const auto original = Linhas(db, ContaContOriginal(F, MM, ini, fim));
@@ -282,6 +401,9 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     EXPECT_GT(mesesComLinhas, 0) << base << ": nenhum mês com contas novas, a comparação não prova nada";
     EXPECT_GT(mesesComMovimento, 0) << base << ": nenhum movimento da entidade, a comparação não prova nada";
     EXPECT_GT(mesesComEmpenho, 0) << base << ": nenhum empenho da entidade, a comparação não prova nada";
+    EXPECT_GT(mesesComPagamento, 0) << base << ": nenhum pagamento da entidade, a comparação não prova nada";
+    EXPECT_GT(mesesComRetencao, 0) << base << ": nenhum pagamento extraorçamentário, a comparação não prova nada";
+    EXPECT_GT(mesesComSaldo, 0) << base << ": nenhum saldo a pagar, a comparação não prova nada";
     EXPECT_GT(mesesComPendencias, 0) << base << ": nenhuma pendência de conciliação, a comparação não prova nada";
 }
 
@@ -471,6 +593,75 @@ TEST_F(BaseTeste, FormasReescritasDevolvemAsMesmasLinhasNasBordas)
                     .arg(e.codif)
                     .arg(QString::fromLatin1(e.data), QString::fromLatin1(e.valor)),
                 {{":R", e.reforco ? QVariant(QString::fromLatin1(e.reforco)) : QVariant()}, {":P", e.produ}});
+
+    // Rateios dos pagamentos: dois no mesmo empenho e dia (somados, a ordem é a do primeiro;
+    // o do dia seguinte gravado antes do último dia do mês),
+    // o mesmo empenho e dia noutra entidade da mesma unidade, rateio de empenho sem cadastro
+    // (só conta para a ordem), documento "DESCON" (fica de fora, mas dá a ordem), documento e
+    // ordem nulos, nos limites do mês, outro ano, outra unidade, dotação extraorçamentária com e
+    // sem conta 3211, valor zero, empenho nulo, data nula, conta corrente sem cadastro, global.
+    executa(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO) "
+                           "VALUES (15, 1, '02', '05', '0205', 'S', '32110101')"));
+    executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, TPEM, CODLO_ANT) "
+                           "VALUES (16, 70, 15, 1, '02.01.2013', 8.00, 'N', 'OR', '0407XX')"));
+    executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, TPEM) "
+                           "VALUES (17, 71, 10, 1, '20.12.2012', 9.00, 'N', 'GL')"));
+    for (const char* v : {"(16, 1, '02', '06', '0206', 'S', NULL)", "(17, 3, '02', '07', '0207', 'S', '21880101')",
+                          "(18, 1, '02', '08', '0208', 'S', '32370101')"})
+        executa(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO) VALUES ") +
+                QString::fromLatin1(v));
+    for (const char* v : {"(18, 80, 16, 1, 'OR')", "(19, 81, 16, 9, 'OR')", "(20, 82, 17, 2, 'GL')", "(21, 83, 18, 1, 'OR')"})
+        executa(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, TPEM, DATAE, VADEM, REFORCO) VALUES ") +
+                QString::fromLatin1(v).replace(QStringLiteral(")"), QStringLiteral(", '10.01.2013', 50.00, 'N')")));
+    const char* rateios[] = {
+        "(10, 11, 101, 1, 50, NULL, '01.03.2013', 10.00, 'C1', '123')",
+        "(11, 11, 100, 1, 50, NULL, '01.03.2013', 5.00, 'C1', '123')",
+        "(12, 12, 99, 2, 50, NULL, '01.03.2013', 4.00, 'C1', '124')",
+        "(13, 13, 7, 999, 40, NULL, '15.03.2013', 3.00, 'C1', NULL)",
+        "(14, 13, 8, 3, 40, NULL, '15.03.2013', 3.00, 'C3', NULL)",
+        "(15, 13, 9, 4, 40, NULL, '15.03.2013', 2.00, 'C1', 'DESCONTO')",
+        "(17, 15, 20, 3, 40, NULL, '01.04.2013', 6.00, 'C2', '5')",
+        "(16, 14, NULL, 3, 40, NULL, '31.03.2013', 6.00, 'C2', NULL)",
+        "(18, 16, 21, 14, 69, NULL, '16.03.2012', 6.00, 'C1', '6')",
+        "(19, 17, 22, 8, 63, NULL, '16.03.2013', 6.00, 'C5', '7')",
+        "(20, 18, 23, 9, 64, NULL, '16.03.2013', 6.00, 'C1', '8')",
+        "(21, 19, 24, 16, 70, NULL, '17.03.2013', 6.00, 'C6', '9')",
+        "(22, 20, 25, 6, 61, NULL, '16.03.2013', 6.00, 'C1', '10')",
+        "(23, 21, 26, 1, NULL, NULL, '20.03.2013', 6.00, 'C1', '11')",
+        "(24, 22, 27, 1, 50, NULL, NULL, 6.00, 'C1', '12')",
+        "(25, 23, 28, 1, 50, NULL, '21.03.2013', 6.00, 'ZZ', '13')",
+        "(26, 24, 29, 17, 71, 3, '22.03.2013', 6.00, 'C1', '14')",
+        "(27, 24, 30, 17, 71, 4, '22.03.2013', 1.00, 'C1', '14')",
+        "(28, 25, 31, 15, 10, NULL, '20.03.2013', 2.50, 'C1', '15')",
+        // Extraorçamentárias: conta nula, outra conta, 3237 (de outro arquivo), empenho de
+        // fornecedor sem cadastro (fica de fora), global noutra entidade da mesma unidade.
+        "(29, 26, 32, 18, 80, NULL, '05.03.2013', 3.00, 'C1', '16')",
+        "(30, 27, 33, 19, 81, NULL, '05.03.2013', 3.00, 'C1', '17')",
+        "(31, 28, 34, 20, 82, 6, '31.03.2013', 3.00, 'C2', NULL)",
+        "(32, 29, 35, 21, 83, NULL, '06.03.2013', 3.00, 'C1', '18')",
+        "(33, 30, 36, 18, 80, NULL, '01.03.2013', 3.00, 'C3', '19')",
+        "(34, 31, 37, 18, 80, NULL, '01.04.2013', 3.00, 'C1', NULL)",
+        "(35, 30, 38, 18, 80, NULL, '01.03.2013', 4.00, 'C3', '19')",
+    };
+    for (const char* v : rateios)
+        executa(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, "
+                               "CONTA, CHEQN) VALUES ") +
+                QString::fromLatin1(v));
+
+    // Reforço e anulações: anulação que zera um saldo ainda não pago (some do mês seguinte),
+    // anulação parcial, anulação de empenho já pago por inteiro, reforço do mesmo número e
+    // ficha, anulação sem data.
+    const char* movimentos[] = {
+        "(40, NULL, 40, 10, 1, '20.03.2013', 100.00, 'S', 'OR')",
+        "(41, 12, 67, 10, 1, '01.03.2013', -5.00, 'N', 'OR')",
+        "(42, 3, 40, 10, 1, '05.04.2013', -20.00, 'N', 'OR')",
+        "(43, 1, 50, 10, 1, '10.05.2013', -4.00, 'N', 'OR')",
+        "(44, 13, 68, 10, 1, NULL, -5.00, 'N', 'OR')",
+        "(45, 4, 40, 10, 1, '25.03.2013', -31.00, NULL, 'OR')",
+    };
+    for (const char* v : movimentos)
+        executa(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, REFORCO, TPEM) VALUES ") +
+                QString::fromLatin1(v));
 
     ComparaFormas(db(), "base de bordas", {1101, 1102, 1103});
 }

@@ -14,34 +14,47 @@ const QString CONTA_PAGADORA = QStringLiteral("CASE COALESCE(E.BANCO,'000')     
 
 }  // namespace
 
+// O comando de PAGEMP2 (unidade gestora em :UG).
+// A ordem de pagamento (sub-select do primeiro rateio do mesmo empenho e data) só depende de
+// NEMPG e DTLAN, colunas do agrupamento: agrupa-se primeiro pelas demais e busca-se a ordem uma
+// vez por grupo, no lugar de duas por linha do mês (na lista das colunas e na do agrupamento).
+// O sub-select é o mesmo, com as mesmas entradas: mesmas linhas na mesma ordem (a do
+// agrupamento, que a coluna da ordem não desempata). Regra em Execucao.cpp.
+QString SqlPagEmp2(const QString& dataInicial, const QString& dataFinal) {
+    return QStringLiteral("SELECT   P.UNIDADE, P.NEMPG, P.DTPAG, P.TPEM, P.ORGAO, P.TIPO, P.CONTA, P.ANO, P.COMP, P.MES,"
+                          "   P.CHEQN, P.NUMSUB,"
+                          "   (SELECT FIRST 1      R1.ORDPGSEQ    FROM RATEIO_PAGAMENTO R1"
+                          "         INNER JOIN DESPES B1 ON B1.PKEMP = R1.PKEMP    WHERE      (R1.NEMPG = P.NEMPG)"
+                          "      AND (R1.DTLAN = P.DTPAG)  ) AS \"ORDPGSEQ\",   P.VALOR FROM ("
+                          "SELECT   C.UNIDADE, R.NEMPG, R.DTLAN AS \"DTPAG\", B.TPEM,"
+                          "   CASE SUBSTRING(C.BALCO FROM 1 FOR 4)     WHEN '3211' THEN SUBSTRING( B.CODLO_ANT FROM 1 FOR 4)"
+                          "     ELSE (C.PODER||C.ORGAO)   END AS \"ORGAO\","
+                          "   CASE SUBSTRING(C.BALCO FROM 1 FOR 4)     WHEN '3211' THEN '2'     ELSE '1'   END AS \"TIPO\",   ")
+        + CONTA_PAGADORA
+        + QStringLiteral(" AS \"CONTA\",   EXTRACT(YEAR FROM B.DATAE) AS ANO,   EXTRACT(YEAR FROM R.DTLAN) AS COMP,"
+                         "   EXTRACT(MONTH FROM R.DTLAN) AS MES,   R.CHEQN,"
+                         "   CASE     WHEN B.TPEM = 'GL' THEN R.NUMSUB     ELSE R.NEMPG   END AS \"NUMSUB\","
+                         "   SUM(R.VALOR) AS VALOR FROM"
+                         "   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
+                         "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
+                         "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
+                         " WHERE   (Z.CODAUDESP = :UG) "
+                         "  AND ((R.DTLAN >= ")
+        + dataInicial + QStringLiteral(" AND R.DTLAN <= ") + dataFinal
+        + QStringLiteral(")) "
+                         "  AND ((R.CHEQN IS NULL) OR (NOT R.CHEQN LIKE 'DESCON%')) "
+                         "  AND ((C.EXTRA = 'N') OR (C.BALCO LIKE '3211%')) "
+                         "  AND (B.VADEM > 0) "
+                         "GROUP BY "
+                         "1,2,3,4,5,6,7,8,9,10,11,12) P");
+}
+
 void GeraPagEmp2(Geracao& g) {
     // Só o documento que começa com "DESCON" fica de fora: um pagamento sem documento é
     // pagamento (NOT NULL LIKE ... daria nulo e o perderia).
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   C.UNIDADE, R.NEMPG, R.DTLAN AS \"DTPAG\", B.TPEM,"
-                       "   CASE SUBSTRING(C.BALCO FROM 1 FOR 4)     WHEN '3211' THEN SUBSTRING( B.CODLO_ANT FROM 1 FOR 4)"
-                       "     ELSE (C.PODER||C.ORGAO)   END AS \"ORGAO\","
-                       "   CASE SUBSTRING(C.BALCO FROM 1 FOR 4)     WHEN '3211' THEN '2'     ELSE '1'   END AS \"TIPO\",   ")
-            + CONTA_PAGADORA
-            + QStringLiteral(" AS \"CONTA\",   EXTRACT(YEAR FROM B.DATAE) AS ANO,   EXTRACT(YEAR FROM R.DTLAN) AS COMP,"
-                             "   EXTRACT(MONTH FROM R.DTLAN) AS MES,   R.CHEQN,"
-                             "   CASE     WHEN B.TPEM = 'GL' THEN R.NUMSUB     ELSE R.NEMPG   END AS \"NUMSUB\","
-                             "   (SELECT FIRST 1      R1.ORDPGSEQ    FROM RATEIO_PAGAMENTO R1"
-                             "         INNER JOIN DESPES B1 ON B1.PKEMP = R1.PKEMP    WHERE      (R1.NEMPG = R.NEMPG)"
-                             "      AND (R1.DTLAN = R.DTLAN)  ) AS \"ORDPGSEQ\",   SUM(R.VALOR) AS VALOR FROM"
-                             "   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
-                             "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
-                             "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
-                             " WHERE   (Z.CODAUDESP = :UG) "
-                             "  AND ((R.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND R.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(")) "
-                             "  AND ((R.CHEQN IS NULL) OR (NOT R.CHEQN LIKE 'DESCON%')) "
-                             "  AND ((C.EXTRA = 'N') OR (C.BALCO LIKE '3211%')) "
-                             "  AND (B.VADEM > 0) "
-                             "GROUP BY "
-                             "1,2,3,4,5,6,7,8,9,10,11,12,13"),
+        SqlPagEmp2(g.DataInicial, g.DataFinal),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
             Registro r;                                                                      //  1 tipo "1"
@@ -106,34 +119,44 @@ void GeraRetencao(Geracao& g) {
         });
 }
 
+// O comando de PAGRETENCAO (unidade gestora em :UG).
+// O fornecedor não vai ao arquivo: basta que exista (é a chave de DESFOR, a junção não repetia
+// linhas). Como EXISTS que cita a entidade, só é verificado depois dos filtros da dotação e da
+// unidade (a igualdade de Z com C é a da própria junção), e não em cada rateio do mês; mesmas
+// linhas na mesma ordem (regra em Execucao.cpp).
+QString SqlPagRetencao(const QString& dataInicial, const QString& dataFinal) {
+    return QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
+                          "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
+                          "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ")
+        + CONTA_PAGADORA + QStringLiteral(" AS CONTA,   ") + CONTA_PAGADORA
+        + QStringLiteral(" AS CONTA_PAG,   SUM(R.VALOR) AS \"VALOR\",   EXTRACT(MONTH FROM R.DTLAN) AS \"MES\","
+                         "   R.CHEQN, B.TPEM,   CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END AS \"NUMSUB\""
+                         " FROM   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
+                         "   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
+                         "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
+                         " WHERE   (Z.CODAUDESP = :UG) "
+                         "  AND EXISTS (SELECT 1 FROM DESFOR D WHERE D.CODIF = B.CODIF AND Z.EMPRESA = C.EMPRESA) "
+                         "  AND ((R.DTLAN >= ")
+        + dataInicial + QStringLiteral(" AND R.DTLAN <= ") + dataFinal
+        + QStringLiteral(")) "
+                         "  AND (C.EXTRA = 'S') "
+                         "  AND (B.VADEM > 0) "
+                         "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
+                         "  AND (NOT C.BALCO LIKE '3237%'))) "
+                         "GROUP BY "
+                         "  C.UNIDADE, (C.PODER||C.ORGAO), B.NEMPG, EXTRACT(YEAR FROM R.DTLAN), EXTRACT(YEAR FROM B.DATAE), "
+                         "  R.DTLAN, E.BALCO, ")
+        + CONTA_PAGADORA
+        + QStringLiteral(", EXTRACT(MONTH FROM R.DTLAN), R.CHEQN, B.TPEM, "
+                         "  CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END");
+}
+
 void GeraPagRetencao(Geracao& g) {
     // Toda extraorçamentária que não é 3211 (PAGEMP2) nem 3237 (PAGEXTRAORC) vem para cá,
     // também a de conta nula, que de outro modo não iria a arquivo nenhum.
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
-                       "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
-                       "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ")
-            + CONTA_PAGADORA + QStringLiteral(" AS CONTA,   ") + CONTA_PAGADORA
-            + QStringLiteral(" AS CONTA_PAG,   SUM(R.VALOR) AS \"VALOR\",   EXTRACT(MONTH FROM R.DTLAN) AS \"MES\","
-                             "   R.CHEQN, B.TPEM,   CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END AS \"NUMSUB\""
-                             " FROM   RATEIO_PAGAMENTO R   INNER JOIN DESPES B ON B.PKEMP = R.PKEMP"
-                             "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
-                             "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
-                             " WHERE   (Z.CODAUDESP = :UG) "
-                             "  AND ((R.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND R.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(")) "
-                             "  AND (C.EXTRA = 'S') "
-                             "  AND (B.VADEM > 0) "
-                             "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
-                             "  AND (NOT C.BALCO LIKE '3237%'))) "
-                             "GROUP BY "
-                             "  C.UNIDADE, (C.PODER||C.ORGAO), B.NEMPG, EXTRACT(YEAR FROM R.DTLAN), EXTRACT(YEAR FROM B.DATAE), "
-                             "  R.DTLAN, E.BALCO, ")
-            + CONTA_PAGADORA
-            + QStringLiteral(", EXTRACT(MONTH FROM R.DTLAN), R.CHEQN, B.TPEM, "
-                             "  CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END"),
+        SqlPagRetencao(g.DataInicial, g.DataFinal),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
             const QString cheque = q.texto(QStringLiteral("CHEQN"));

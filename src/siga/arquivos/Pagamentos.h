@@ -3,7 +3,12 @@
 // PAGEXTRAORC.TXT. O pagamento vai a um só dos três arquivos de pagamento, pela ficha do
 // empenho: orçamentária ou conta 3211 em PAGEMP2, extraorçamentária 3237 em PAGEXTRAORC, as
 // demais extraorçamentárias em PAGRETENCAO.
+#include <QString>
+
 class Geracao;
+
+QString SqlPagEmp2(const QString& dataInicial, const QString& dataFinal);      // unidade gestora em :UG
+QString SqlPagRetencao(const QString& dataInicial, const QString& dataFinal);  // unidade gestora em :UG
 
 void GeraPagEmp2(Geracao& g);
 void GeraRetencao(Geracao& g);
