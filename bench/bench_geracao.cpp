@@ -126,6 +126,7 @@ QString nomeResultado(ResultadoExecucao r) {
     case ResultadoExecucao::Sucesso: return QStringLiteral("sucesso");
     case ResultadoExecucao::ComErros: return QStringLiteral("com erros de dados");
     case ResultadoExecucao::Recusada: return QStringLiteral("recusada");
+    case ResultadoExecucao::Cancelada: return QStringLiteral("cancelada");
     case ResultadoExecucao::Falhou: break;
     }
     return QStringLiteral("falhou");

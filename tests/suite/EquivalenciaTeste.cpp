@@ -326,8 +326,9 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
         const auto primeira = Linhas(db, SqlPagamentoSemRateio(ini, fim));
         ASSERT_LE(primeira.size(), 1) << onde;
         EXPECT_EQ(primeira.isEmpty(), semRateio.isEmpty()) << onde;
-        if (!primeira.isEmpty())
+        if (!primeira.isEmpty()) {
             EXPECT_TRUE(semRateio.contains(primeira[0].value(0))) << onde;
+        }
 
         // Conciliação no último dia do mês (e no dia seguinte): as mesmas linhas na mesma ordem.
         for (const QString& data : {fim, QStringLiteral("DATEADD(1 DAY TO CAST(%1 AS DATE))").arg(fim)}) {
