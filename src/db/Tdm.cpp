@@ -145,6 +145,23 @@ ErroBanco ErroConexao(const QString& local, const QString& motivo)
     return ErroBanco(MensagemBaseNaoEncontrada() + QStringLiteral("\nBanco: ") + local + QStringLiteral(" — ") + motivo);
 }
 
+// Abre `db` em `local`. Com `diagnostico`, um servidor é testado antes (recusa em segundos, não
+// nos 180 s padrão do Firebird) e a falha de um arquivo local pede o motivo à biblioteca
+// cliente; sem ele (banco fixado pelos testes) vale o texto do driver.
+void AbreNoLocal(QSqlDatabase& db, const QString& local, bool diagnostico)
+{
+    QString motivo;
+    if (diagnostico && BancoNoServidor(local) && !AbreEFecha(local, &motivo))
+        throw ErroConexao(local, motivo);
+    ConfiguraConexao(db, local);
+    if (db.open())
+        return;
+    if (diagnostico && !BancoNoServidor(local) && !AbreEFecha(local, &motivo))
+        throw ErroConexao(local, motivo);
+    motivo = db.lastError().text().trimmed();
+    throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
+}
+
 }  // namespace
 
 bool BancoNoServidor(const QString& local)
@@ -240,21 +257,9 @@ QSqlDatabase Tdm::conexao()
         } catch (const Erro& e) {
             throw ErroConexao(arquivo, e.texto());
         }
-        // O teste de conexão existe pelo tempo de espera de um servidor; o arquivo local abre
-        // direto, e só uma falha pede o diagnóstico do motivo.
-        QString motivo;
-        if (BancoNoServidor(local) && !AbreEFecha(local, &motivo))
-            throw ErroConexao(local, motivo);
     }
-    ConfiguraConexao(db, local);
     m_emTransacao = false;
-    if (!db.open()) {
-        QString motivo;
-        if (m_localFixo.isEmpty() && !BancoNoServidor(local) && !AbreEFecha(local, &motivo))
-            throw ErroConexao(local, motivo);
-        motivo = db.lastError().text().trimmed();
-        throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
-    }
+    AbreNoLocal(db, local, m_localFixo.isEmpty());
     return db;
 }
 
@@ -293,17 +298,7 @@ QSqlDatabase AbreConexaoNomeada(const QString& nome, const QString& local)
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), nome);
     if (!db.isValid())
         throw ErroBanco(QStringLiteral("Driver do Firebird (QIBASE) não disponível."));
-    // Um servidor que não responde recusa em segundos, não nos 180 s padrão do Firebird.
-    QString motivo;
-    if (BancoNoServidor(local) && !AbreEFecha(local, &motivo))
-        throw ErroConexao(local, motivo);
-    ConfiguraConexao(db, local);
-    if (!db.open()) {
-        motivo = db.lastError().text().trimmed();
-        if (!BancoNoServidor(local))
-            AbreEFecha(local, &motivo);
-        throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
-    }
+    AbreNoLocal(db, local, true);
     return db;
 }
 
