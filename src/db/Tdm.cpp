@@ -47,22 +47,9 @@ QString PrimeiroNaoVazio(const QByteArray& ambiente, const QString& chaveIni, co
     return QString::fromLatin1(padrao);
 }
 
-// Sem o motor embarcado, o cliente tenta um caminho local por "localhost" e falha na rede.
-bool ErroDeRede(const ISC_STATUS* status)
-{
-    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
-        const ISC_STATUS tipo = *p++;
-        const ISC_STATUS valor = *p++;
-        if (tipo == isc_arg_gds && (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable))
-            return true;
-        if (tipo == isc_arg_cstring) ++p;
-    }
-    return false;
-}
-
 // O motivo de uma falha de conexão em português, pelo vetor de status da biblioteca cliente,
 // com o texto do motor entre parênteses. A senha nunca está nesses textos.
-QString MotivoStatus(const ISC_STATUS* status)
+QString MotivoStatus(const ISC_STATUS* status, const QString& local)
 {
     bool arquivoAusente = false, permissao = false, emUso = false, naoEhBanco = false, senha = false,
          servidor = false, travas = false;
@@ -84,6 +71,9 @@ QString MotivoStatus(const ISC_STATUS* status)
             ++p;  // comprimento e texto
         }
     }
+    // Sem o motor embarcado, o cliente tenta um caminho local por "localhost" e falha na rede.
+    if (servidor && !BancoNoServidor(local) && !MotorEmbarcadoPresente())
+        return MotivoSemMotorEmbarcado();
     QStringList linhas;
     char texto[512];
     const ISC_STATUS* cursor = status;
@@ -130,8 +120,7 @@ bool AbreEFecha(const QString& local, QString* motivo = nullptr)
     isc_attach_database(status, 0, caminho.constData(), &db, short(dpb.size()), dpb.constData());
     const bool ok = !(status[0] == 1 && status[1] > 0);
     if (!ok && motivo)
-        *motivo = !BancoNoServidor(local) && ErroDeRede(status) && !MotorEmbarcadoPresente() ? MotivoSemMotorEmbarcado()
-                                                                                                : MotivoStatus(status);
+        *motivo = MotivoStatus(status, local);
     if (db) {
         ISC_STATUS_ARRAY fecha;
         isc_detach_database(fecha, &db);
