@@ -38,10 +38,7 @@ public:
     ObservadorTempos() { m_relogio.start(); }
     void execucaoIniciada() override { anota(QStringLiteral("(verificações prévias)")); }
     void arquivoIniciado(const LinhaArquivo&) override { m_inicio = m_relogio.nsecsElapsed(); }
-    void arquivoConcluido(const LinhaArquivo& l) override {
-        m_tempos.emplace_back((m_relogio.nsecsElapsed() - m_inicio) / 1e9, l.arquivo);
-        m_inicio = m_relogio.nsecsElapsed();
-    }
+    void arquivoConcluido(const LinhaArquivo& l) override { anota(l.arquivo); }
     void imprime() {
         std::sort(m_tempos.begin(), m_tempos.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::fprintf(stderr, "total %.3f s\n", m_relogio.nsecsElapsed() / 1e9);
