@@ -22,37 +22,48 @@ constexpr int INTERVALO_PROGRESSO_MS = 40;
 
 }  // namespace
 
-// Mora na thread da geração e transforma cada anúncio do observador num sinal; as ligações
-// com GeracaoEmSegundoPlano são enfileiradas (a entrega acontece na thread da janela).
-class PonteObservador : public QObject, public ObservadorGeracao {
-    Q_OBJECT
+// Leva cada anúncio do observador à thread de quem disparou a geração, como sinal do dono,
+// na ordem em que saiu; depois de o dono começar a se desfazer, os que chegam são descartados.
+class PonteObservador : public ObservadorGeracao {
 public:
-    void execucaoIniciada() override { emit iniciada(); }
-    void rotuloStatus(const QString& texto) override { emit rotulo(texto); }
-    void arquivoIniciado(const LinhaArquivo& linha) override { emit inicioArquivo(linha); }
-    void arquivoConcluido(const LinhaArquivo& linha) override { emit fimArquivo(linha); }
-    void ultimaLinhaRemovida() override { emit linhaRemovida(); }
+    explicit PonteObservador(GeracaoEmSegundoPlano& dono) : m_dono(dono) {}
+    void execucaoIniciada() override { posta([](GeracaoEmSegundoPlano& d) { emit d.execucaoIniciada(); }); }
+    void rotuloStatus(const QString& texto) override {
+        posta([texto](GeracaoEmSegundoPlano& d) { emit d.rotuloStatus(texto); });
+    }
+    void arquivoIniciado(const LinhaArquivo& linha) override {
+        posta([linha](GeracaoEmSegundoPlano& d) { emit d.arquivoIniciado(linha); });
+    }
+    void arquivoConcluido(const LinhaArquivo& linha) override {
+        posta([linha](GeracaoEmSegundoPlano& d) { emit d.arquivoConcluido(linha); });
+    }
+    void ultimaLinhaRemovida() override { posta([](GeracaoEmSegundoPlano& d) { emit d.ultimaLinhaRemovida(); }); }
     void progressoArquivo(int posicao, int maximo) override {
         // O começo e o fim do arquivo sempre passam; no meio, no máximo um a cada intervalo.
         const bool marco = posicao == 0 || (maximo > 0 && posicao >= maximo);
         if (!marco && m_relogio.isValid() && m_relogio.elapsed() < INTERVALO_PROGRESSO_MS) return;
         m_relogio.start();
-        emit avancoArquivo(posicao, maximo);
+        posta([posicao, maximo](GeracaoEmSegundoPlano& d) { emit d.progressoArquivo(posicao, maximo); });
     }
-    void progressoGeral(int posicao, int maximo) override { emit avancoGeral(posicao, maximo); }
-    void consultaRegistrada(const QString& bloco) override { emit consulta(bloco); }
-
-signals:
-    void iniciada();
-    void rotulo(const QString& texto);
-    void inicioArquivo(const LinhaArquivo& linha);
-    void fimArquivo(const LinhaArquivo& linha);
-    void linhaRemovida();
-    void avancoArquivo(int posicao, int maximo);
-    void avancoGeral(int posicao, int maximo);
-    void consulta(const QString& bloco);
+    void progressoGeral(int posicao, int maximo) override {
+        posta([posicao, maximo](GeracaoEmSegundoPlano& d) { emit d.progressoGeral(posicao, maximo); });
+    }
+    void consultaRegistrada(const QString& bloco) override {
+        posta([bloco](GeracaoEmSegundoPlano& d) { emit d.consultaRegistrada(bloco); });
+    }
 
 private:
+    template <typename F>
+    void posta(F f) {
+        GeracaoEmSegundoPlano* dono = &m_dono;
+        QMetaObject::invokeMethod(
+            dono,
+            [dono, f] {
+                if (!dono->m_descartando) f(*dono);
+            },
+            Qt::QueuedConnection);
+    }
+    GeracaoEmSegundoPlano& m_dono;
     QElapsedTimer m_relogio;
 };
 
@@ -105,7 +116,6 @@ GeracaoEmSegundoPlano::~GeracaoEmSegundoPlano() {
     while (!m_thread->wait(QDeadlineTimer(20)))
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_thread;
-    delete m_ponte;
 }
 
 bool GeracaoEmSegundoPlano::inicia(const ParametrosGeracao& p, const QString& local, const QString& exercicio) {
@@ -115,42 +125,11 @@ bool GeracaoEmSegundoPlano::inicia(const ParametrosGeracao& p, const QString& lo
     const QString nome = QStringLiteral("GeracaoSIGA_%1").arg(++g_geracoes);
     const QVector<EntradaCatalogo>* ordem = m_ordem;
 
-    auto* ponte = new PonteObservador;
-    m_ponte = ponte;
-    // Os anúncios que chegam depois de o dono começar a se desfazer são descartados.
-    const auto repassa = [this, ponte](auto sinalDaPonte, auto acao) {
-        connect(ponte, sinalDaPonte, this, acao, Qt::QueuedConnection);
-    };
-    repassa(&PonteObservador::iniciada, [this] {
-        if (!m_descartando) emit execucaoIniciada();
-    });
-    repassa(&PonteObservador::rotulo, [this](const QString& t) {
-        if (!m_descartando) emit rotuloStatus(t);
-    });
-    repassa(&PonteObservador::inicioArquivo, [this](const LinhaArquivo& l) {
-        if (!m_descartando) emit arquivoIniciado(l);
-    });
-    repassa(&PonteObservador::fimArquivo, [this](const LinhaArquivo& l) {
-        if (!m_descartando) emit arquivoConcluido(l);
-    });
-    repassa(&PonteObservador::linhaRemovida, [this] {
-        if (!m_descartando) emit ultimaLinhaRemovida();
-    });
-    repassa(&PonteObservador::avancoArquivo, [this](int pos, int max) {
-        if (!m_descartando) emit progressoArquivo(pos, max);
-    });
-    repassa(&PonteObservador::avancoGeral, [this](int pos, int max) {
-        if (!m_descartando) emit progressoGeral(pos, max);
-    });
-    repassa(&PonteObservador::consulta, [this](const QString& b) {
-        if (!m_descartando) emit consultaRegistrada(b);
-    });
-
-    m_thread = QThread::create([this, ponte, p, local, exercicio, nome, ordem] {
-        executaNaThread(*ponte, p, local, exercicio, nome, ordem);
+    m_thread = QThread::create([this, p, local, exercicio, nome, ordem] {
+        PonteObservador ponte(*this);
+        executaNaThread(ponte, p, local, exercicio, nome, ordem);
     });
     m_thread->setObjectName(QStringLiteral("Geracao SIGA"));
-    ponte->moveToThread(m_thread);
     // Enfileirado atrás dos anúncios da ponte: quando chega, todos já foram entregues.
     connect(m_thread, &QThread::finished, this, &GeracaoEmSegundoPlano::aoTerminarThread, Qt::QueuedConnection);
     m_thread->start();
@@ -212,10 +191,7 @@ void GeracaoEmSegundoPlano::aoTerminarThread() {
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    delete m_ponte;
-    m_ponte = nullptr;
     m_fim = m_fimThread;
     emit terminou(m_fim.resultado);
 }
 
-#include "GeracaoEmSegundoPlano.moc"

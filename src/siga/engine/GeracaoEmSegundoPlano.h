@@ -56,13 +56,13 @@ signals:
 
 private:
     friend class MensagensDaThread;
+    friend class PonteObservador;
     void executaNaThread(ObservadorGeracao& observador, const ParametrosGeracao& p, const QString& local, const QString& exercicio,
                          const QString& nomeConexao, const QVector<EntradaCatalogo>* ordem);
     void aoTerminarThread();
 
     Mensagens& m_msg;
     QThread* m_thread = nullptr;
-    PonteObservador* m_ponte = nullptr;
     const QVector<EntradaCatalogo>* m_ordem = nullptr;
     FimGeracao m_fim;
     FimGeracao m_fimThread;  // escrito só pela thread; copiado para m_fim depois que ela acaba
