@@ -1,6 +1,7 @@
 #include "siga/arquivos/DocumentosPagamento.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ void GeraNotaFisc(Geracao& g) {
                 .v16(semValor ? 0.0 : std::fabs(q.numero(QStringLiteral("VALOR"))))          // 14 valor da nota
                 .brancos(16)                                                                 // 15 reservado
                 .brancos(120)                                                                // 16 reservado
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                // 17 período
+                .n(6, AnoMesConsulta(q))                                                     // 17 período
                 .n(4, q.texto(QStringLiteral("ORGAO")).left(4))                              // 18 órgão
                 .n(10, q.texto(QStringLiteral("SUBEM")));                                    // 19 subempenho
             g.grava(r);                                                                      // 20 número do registro

@@ -67,7 +67,7 @@ void GeraMovConta(Geracao& g) {
                 .n(4, g.UnidadeGestora)                                                      //  3 unidade gestora
                 .x(34, conta)                                                                //  4 conta
                 .x(1, TipoMovimentoConta(conta, q.inteiro(QStringLiteral("IE"))))            //  5 tipo do movimento
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                //  6 período
+                .n(6, AnoMesConsulta(q))                                                     //  6 período
                 .v16(std::fabs(q.numero(QStringLiteral("DEBIT"))))                           //  7 débitos
                 .v16(std::fabs(q.numero(QStringLiteral("CREDI"))));                          //  8 créditos
             g.grava(r);                                                                      //  9 número do registro

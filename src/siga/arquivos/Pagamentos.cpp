@@ -112,7 +112,7 @@ void GeraRetencao(Geracao& g) {
                 .d8(q.data(QStringLiteral("DTPAG")))                                         //  7 data da retenção
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     //  8 conta da retenção
                 .v16(std::fabs(q.numero(QStringLiteral("VAREC"))))                           //  9 valor retido
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                // 10 período
+                .n(6, AnoMesConsulta(q))                                                     // 10 período
                 .n(4, q.texto(QStringLiteral("ORGAO")))                                      // 11 órgão, sem cortar antes
                 .n(10, q.texto(QStringLiteral("NUMSUB")));                                   // 12 subempenho
             g.grava(r);                                                                      // 13 número do registro
@@ -170,7 +170,7 @@ void GeraPagRetencao(Geracao& g) {
                 .n(10, q.texto(QStringLiteral("NUMSUB")))                                    //  6 subempenho
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     //  7 conta
                 .v16(valor)                                                                  //  8 valor pago
-                .n(6, q.texto(QStringLiteral("ANO")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))  //  9 período
+                .n(6, AnoMesConsulta(q))                                                     //  9 período
                 .d8(q.data(QStringLiteral("DTPAG")))                                         // 10 data do pagamento
                 .x(34, q.texto(QStringLiteral("CONTA_PAG")))                                 // 11 conta pagadora
                 .brancos(34)                                                                 // 12 reservado
@@ -236,7 +236,7 @@ void GeraPagExtraorc(Geracao& g) {
             else
                 r.x(8, QStringLiteral("0"));                                                 // 14 sem documento
             r.n(20, pagamento)                                                               // 15 ordem de pagamento
-                .n(6, q.texto(QStringLiteral("ANO")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2));  // 16 período
+                .n(6, AnoMesConsulta(q));                                                    // 16 período
             g.grava(r);                                                                      // 17 número do registro
         });
 }
