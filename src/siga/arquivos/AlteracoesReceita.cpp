@@ -77,8 +77,7 @@ void GeraAltOrc(Geracao& g) {
 }
 
 void GeraRecLanc2(Geracao& g) {
-    const QString conta = QStringLiteral("CASE COALESCE(DESCON.BANCO,'000')     WHEN '000' THEN DESCON.BALCO_TCE"
-                                         "     ELSE (DESCON.BALCO_TCE||'-'||DESCON.CONTA)   END");
+    const QString conta = ContaCorrenteSql(QStringLiteral("DESCON"));
     GeraPorConsulta(g, QStringLiteral("SELECT   ") + conta
                        + QStringLiteral(" AS CONTA,   RECDIS.CODRE,   RECEIT.DTLAN,   SUM(RECEIT.VAREC) AS \"VALOR\" FROM   RECEIT"
                                         "   INNER JOIN RECDIS     ON RECEIT.FICHA       = RECDIS.FICHA"

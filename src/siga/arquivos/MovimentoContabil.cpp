@@ -82,10 +82,10 @@ void GeraConcilia(Geracao& g) {
     // lado, um lado nulo anularia o item inteiro).
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   CASE COALESCE(B.BANCO,'000')     WHEN '000' THEN B.BALCO_TCE"
-                       "     ELSE (B.BALCO_TCE||'-'||B.CONTA)   END AS CONTA,   COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME,"
-                       " A.DTLAN, A.CHEQN,   (COALESCE(A.CREDI, 0) + COALESCE(A.DEBIT, 0)) AS VALOR,"
-                       " COALESCE(A.SALDO, 0) AS SALDO, A.ORIGEM_LANCAMENTO FROM   CONCILIA_TC(")
+        QStringLiteral("SELECT   ") + ContaCorrenteSql(QStringLiteral("B"))
+            + QStringLiteral(" AS CONTA,   COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME,"
+                             " A.DTLAN, A.CHEQN,   (COALESCE(A.CREDI, 0) + COALESCE(A.DEBIT, 0)) AS VALOR,"
+                             " COALESCE(A.SALDO, 0) AS SALDO, A.ORIGEM_LANCAMENTO FROM   CONCILIA_TC(")
             + g.DataFinal
             + QStringLiteral(") A "
                              "  INNER JOIN DESCON B ON B.CONTA = A.CONTA "

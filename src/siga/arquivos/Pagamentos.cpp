@@ -8,9 +8,7 @@
 
 namespace {
 
-// Conta pagadora: a conta contábil da conta corrente, mais "-" e o número quando há banco.
-const QString CONTA_PAGADORA = QStringLiteral("CASE COALESCE(E.BANCO,'000')     WHEN '000' THEN E.BALCO_TCE"
-                                              "     ELSE (E.BALCO_TCE||'-'||E.CONTA)   END");
+const QString CONTA_PAGADORA = ContaCorrenteSql(QStringLiteral("E"));
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "siga/arquivos/Saldos.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 #include "siga/engine/Registro.h"
 
@@ -57,9 +58,7 @@ QString Identificador(Geracao& g, const QString& valor, int largura, const QStri
     return r;
 }
 
-// Conta do arquivo: a conta do plano do TCM (BALCO_TCE), e no banco "-" e o código da conta.
-const char* const CONTA_CAIXA_OU_BANCO = "   CASE COALESCE(B.BANCO,'000')     WHEN '000' THEN B.BALCO_TCE"
-                                         "     ELSE (B.BALCO_TCE||'-'||B.CONTA)   END AS CONTA";
+const QString CONTA_CAIXA_OU_BANCO = QStringLiteral("   ") + ContaCorrenteSql(QStringLiteral("B")) + QStringLiteral(" AS CONTA");
 
 }  // namespace
 
@@ -68,7 +67,7 @@ void GeraRegulariza(Geracao& g) {
     // zero: a soma direta anularia o valor inteiro do lançamento.
     GeraPorConsulta(g, QStringLiteral("SELECT   A.REG, A.DTLAN, A.CHEQN, A.NOME,"
                        " (COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0)) AS VALOR, A.CONCILIADO, A.DTCONCILIA,") +
-                           QLatin1String(CONTA_CAIXA_OU_BANCO) +
+                           CONTA_CAIXA_OU_BANCO +
                            QStringLiteral(" FROM   ORDCAI A   INNER JOIN DESCON B     ON B.CONTA   = A.CONTA"
                                           "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                                           "   INNER JOIN CONPLA_TCE P ON P.BALCO   = B.BALCO_TCE WHERE"
@@ -184,7 +183,7 @@ void GeraMovBancaria(Geracao& g) {
     // Cada transferência do mês dá dois registros (movimentos "8" e "2"), os dois na conta de
     // origem. Dentro da transferência, o "8" (primeira parte da união) vem antes.
     const auto parte = [&](const char* movimento) {
-        return QStringLiteral("SELECT   T.NTRANSF, T.DTLAN,") + QLatin1String(CONTA_CAIXA_OU_BANCO) +
+        return QStringLiteral("SELECT   T.NTRANSF, T.DTLAN,") + CONTA_CAIXA_OU_BANCO +
                QStringLiteral(",   B.BALCO, T.VALOR, T.NOME, COALESCE(T.CHEQN, T.NTRANSF) AS CHEQUE,"
                               "   CASE T.TIPODOCFINAN     WHEN 2 THEN 1     WHEN 3 THEN 2     WHEN 5 THEN 3"
                               "     WHEN 6 THEN 4     WHEN 1 THEN 5     ELSE 5   END AS TIPO, '") +
