@@ -99,6 +99,7 @@ void GeraRegulariza(Geracao& g) {
 }
 
 void GeraCombustivel(Geracao& g) {
+    const QString competencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm, a mesma em todo o arquivo
     GeraPorConsulta(g, QStringLiteral("SELECT   VEICULO.PLACA,   VEICULO.COMBUSTIVEL,   SUM(ICADREQ.QUAN2) AS CONSUMO,"
                        "   SUM(ICADREQ.VATO2) AS VALOR FROM   ICADREQ   INNER JOIN REQUI ON ICADREQ.REQUI=REQUI.REQUI"
                        "   INNER JOIN CADEST ON ICADREQ.CADPRO=CADEST.CADPRO"
@@ -116,13 +117,14 @@ void GeraCombustivel(Geracao& g) {
              .n(2, CodigoCombustivelConsumo(q.texto("COMBUSTIVEL")))     //  4 combustível
              .v(7, ArredondaCentesimos(q.numero("CONSUMO")))             //  5 consumo
              .v16(q.numero("VALOR"))                                     //  6 valor
-             .n(6, g.AnoReferencia() + g.MesReferencia());               //  7 competência
+             .n(6, competencia);                                         //  7 competência
             g.grava(r);                                                  //  8 número do registro
         });
 }
 
 void GeraRestoPagar(Geracao& g) {
     // Função e subfunção só separam os grupos: o registro leva "00" e "0000".
+    const QString competencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm, a mesma em todo o arquivo
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   D.ANO_RESTO,   D.FRC AS \"FONCODIGO\","
                        "   SUBSTRING(COALESCE(D.CFPRO_ANT,'') FROM 1 FOR 2) AS FUNCAO,"
                        "   SUBSTRING(COALESCE(D.CFPRO_ANT,'') FROM 4 FOR 3) AS SUBFUNCAO,"
@@ -136,7 +138,7 @@ void GeraRestoPagar(Geracao& g) {
             const double valor = q.numero("VALOR");
             Registro r;                                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
-             .n(6, g.AnoReferencia() + g.MesReferencia())                //  3 competência
+             .n(6, competencia)                                          //  3 competência
              .n(2, QStringLiteral("1"))                                  //  4 código fixo (branco e 1)
              .n(4, g.FonteTCE(q.texto("FONCODIGO")))                     //  5 fonte do TCM
              .x(2, QStringLiteral("00"))                                 //  6 função (fixo)
