@@ -94,7 +94,7 @@ void GeraFolhaPgt(Geracao& g) {
                 .n(4, ano)                                                                   //  6 ano do empenho
                 .n(2, q.texto(QStringLiteral("MES")))                                        //  7 mês do pagamento
                 .n(4, ano)                                                                   //  8 ano do empenho, de novo
-                .x(120, LimpaTexto(RemoveQuebras(q.texto(QStringLiteral("PRODU")))).left(120))  //  9 descrição
+                .x(120, LimpaTexto(RemoveQuebras(q.texto(QStringLiteral("PRODU")))))         //  9 descrição
                 .v16(std::fabs(q.numero(QStringLiteral("VAPAG"))))                           // 10 valor pago
                 .n(6, q.texto(QStringLiteral("COMP")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))  // 11 período
                 .n(4, q.texto(QStringLiteral("ORGAO")))                                      // 12 órgão, sem cortar antes
