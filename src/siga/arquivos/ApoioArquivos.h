@@ -29,3 +29,11 @@ inline bool TemDigito(const QString& texto) {
         if (c >= u'0' && c <= u'9') return true;
     return false;
 }
+
+// Tipo do documento do pagamento: "1" quando há número (cheque ou documento), "5" quando não.
+inline QString TipoDocumento(const QString& cheque) {
+    return TemDigito(cheque) ? QStringLiteral("1") : QStringLiteral("5");
+}
+
+// Número do documento; só vale quando TipoDocumento é "1", cada arquivo decide o que vai sem ele.
+inline QString NumeroDocumento(const QString& cheque) { return LimpaTexto(cheque).trimmed(); }

@@ -116,8 +116,8 @@ void GeraConcilia(Geracao& g) {
                 .x(8, data)                                                                  //  9 data do item
                 .v16(std::fabs(valor))                                                       // 10 valor
                 .n(8, reg)                                                                   // 11 número do registro
-                .x(1, temCheque ? QStringLiteral("1") : QStringLiteral("5"))                 // 12 tipo do documento
-                .n(8, temCheque ? LimpaTexto(cheque).trimmed() : reg);                       // 13 número do documento
+                .x(1, TipoDocumento(cheque))                                                 // 12 tipo do documento
+                .n(8, temCheque ? NumeroDocumento(cheque) : reg);                            // 13 número do documento
             g.grava(r);                                                                      // 14 número do registro
         });
 }

@@ -173,11 +173,11 @@ void GeraPagRetencao(Geracao& g) {
                 .x(34, q.texto(QStringLiteral("CONTA_PAG")))                                 // 11 conta pagadora
                 .brancos(34)                                                                 // 12 reservado
                 .brancos(34)                                                                 // 13 reservado
-                .x(1, temCheque ? QStringLiteral("1") : QStringLiteral("5"))                 // 14 tipo do documento
+                .x(1, TipoDocumento(cheque))                                                 // 14 tipo do documento
                 .brancos(1)                                                                  // 15 reservado
                 .brancos(1);                                                                 // 16 reservado
             if (temCheque)
-                r.n(8, LimpaTexto(cheque).trimmed());                                        // 17 número do documento
+                r.n(8, NumeroDocumento(cheque));                                             // 17 número do documento
             else
                 r.brancos(8);                                                                // 17 sem documento
             r.brancos(8)                                                                     // 18 reservado
@@ -228,9 +228,9 @@ void GeraPagExtraorc(Geracao& g) {
                 .x(14, SoNumeros(documento))                                                 // 10 CPF/CNPJ do credor
                 .n(1, Geracao::TipoPessoa(documento, QStringLiteral("1"), QStringLiteral("2")))  // 11 tipo de pessoa
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     // 12 conta bancária
-                .x(1, temCheque ? QStringLiteral("1") : QStringLiteral("5"));                // 13 tipo do documento
+                .x(1, TipoDocumento(cheque));                                                // 13 tipo do documento
             if (temCheque)
-                r.n(8, LimpaTexto(cheque).trimmed());                                        // 14 número do documento
+                r.n(8, NumeroDocumento(cheque));                                             // 14 número do documento
             else
                 r.x(8, QStringLiteral("0"));                                                 // 14 sem documento
             r.n(20, pagamento)                                                               // 15 ordem de pagamento
