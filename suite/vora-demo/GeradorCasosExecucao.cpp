@@ -11,12 +11,6 @@
 
 #include "funcoes/Erro.h"
 
-namespace {
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 void GeradorDemo::geraCasosExecucaoDeMarco()
 {
     auto codif = [&](const char* chave) { return m_fornecedor.value(QString::fromLatin1(chave)); };

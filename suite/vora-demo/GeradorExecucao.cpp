@@ -17,8 +17,6 @@
 
 namespace {
 
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const char* const NOMES_MESES[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
                                    "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
 QString NomeMes(int mes) { return QString::fromUtf8(NOMES_MESES[mes - 1]); }
