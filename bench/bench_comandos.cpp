@@ -7,6 +7,7 @@
 //
 // --tempos lista em stderr o tempo de cada arquivo (do início à conclusão) e o das verificações
 // prévias, os maiores primeiro: mostra onde a geração gasta.
+#include "ParametrosDemo.h"
 #include "config/CaminhoSistema.h"
 #include "db/Consulta.h"
 #include "db/Tdm.h"
@@ -86,24 +87,11 @@ int main(int argc, char** argv) {
     DefineRegistroComandos([&](const QString& sql) { comandos << sql; });
     try {
         QSqlDatabase db = Tdm::instancia().conexao();
-        ParametrosGeracao p = LeParametros(CaminhoParametrosIni());
-        for (const QString& n : ListaSelecao()) p.selecionados.insert(n);
+        ParametrosGeracao p = ParametrosDaDemo(db, parser.value(oMes).toInt(), parser.value(oPasta));
         if (parser.isSet(oArquivos)) {
             p.selecionados.clear();
             for (const QString& n : parser.value(oArquivos).split(u',', Qt::SkipEmptyParts))
                 p.selecionados.insert(n.trimmed().toUpper());
-        }
-        for (const QString& g : Grupos()) p.grupos.insert(g);
-        const int mes = parser.value(oMes).toInt();
-        if (mes < 1 || mes > 12) throw Erro(QStringLiteral("Mês inválido"));
-        p.mes = MesesReferencia().at(mes - 1);
-        p.pasta = parser.value(oPasta);
-        if (!TextoEmBranco(p.entidade)) {
-            const auto e = LocalizaEntidade(db, p.entidade);
-            if (e) {
-                p.nomeEntidade = e->nome;
-                if (TextoEmBranco(p.unidade) && !TextoEmBranco(e->codaudesp)) p.unidade = e->codaudesp;
-            }
         }
         MensagensGravador msg;
         ObservadorTempos obs;
@@ -128,8 +116,7 @@ int main(int argc, char** argv) {
         std::printf("comandos %lld linhas %lld bytes %lld\n", static_cast<long long>(comandos.size()),
                     static_cast<long long>(LinhasLidas() - linhas0), static_cast<long long>(bytes));
     } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const Erro*>(&e);
-        std::fprintf(stderr, "bench_comandos: %s\n", erro ? qPrintable(erro->texto()) : e.what());
+        std::fprintf(stderr, "bench_comandos: %s\n", qPrintable(TextoErro(e)));
         return 1;
     }
     Tdm::instancia().fecha();

@@ -5,6 +5,7 @@
 //
 //   bench_geracao [--escala N] [--repeticoes R] [--top K] [--vora-demo BIN] [--manter DIR]
 //   bench_geracao --usar DIR        (instalação já montada: só a geração, p.ex. sob perf)
+#include "ParametrosDemo.h"
 #include "config/CaminhoSistema.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -132,23 +133,6 @@ QString nomeResultado(ResultadoExecucao r) {
     return QStringLiteral("falhou");
 }
 
-// O que "siga-tcmba gerar --mes 03 --pasta <saida>" monta: o TCEBAPARAM.INI da instalação,
-// todos os arquivos da lista, a entidade salva com o seu nome e a unidade gestora.
-ParametrosGeracao parametrosDaDemo(QSqlDatabase db, const QString& pastaSaida) {
-    ParametrosGeracao p = LeParametros(CaminhoParametrosIni());
-    for (const QString& n : ListaSelecao()) p.selecionados.insert(n);
-    for (const QString& g : Grupos()) p.grupos.insert(g);
-    p.mes = MesesReferencia().at(2);
-    p.pasta = pastaSaida;
-    if (!TextoEmBranco(p.entidade)) {
-        const auto e = LocalizaEntidade(db, p.entidade);
-        if (!e) throw Erro(QStringLiteral("A entidade %1 da demonstração não foi encontrada.").arg(p.entidade));
-        p.nomeEntidade = e->nome;
-        if (TextoEmBranco(p.unidade) && !TextoEmBranco(e->codaudesp)) p.unidade = e->codaudesp;
-    }
-    return p;
-}
-
 Rodada gera(QSqlDatabase db, const ParametrosGeracao& p) {
     ObservadorCronometro obs;
     MensagensGravador msg;
@@ -271,7 +255,7 @@ int main(int argc, char** argv) {
     int codigo = 0;
     try {
         QSqlDatabase db = Tdm::instancia().conexao();
-        const ParametrosGeracao p = parametrosDaDemo(db, pasta + QStringLiteral("/saida/"));
+        const ParametrosGeracao p = ParametrosDaDemo(db, 3, pasta + QStringLiteral("/saida/"));
         saida() << "\n== Geração de março de 2013, todos os grupos e arquivos (" << repeticoes << " vezes)\n";
         for (int i = 0; i < repeticoes; ++i) {
             Rodada r = gera(db, p);

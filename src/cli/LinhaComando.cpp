@@ -536,8 +536,7 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
             if (!tem("unidade") && !TextoEmBranco(e->codaudesp)) p.unidade = e->codaudesp;
         }
     } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const Erro*>(&e);
-        msg.erro(QStringLiteral("Atenção"), erro ? erro->texto() : QString::fromUtf8(e.what()));
+        msg.erro(QStringLiteral("Atenção"), TextoErro(e));
         return SAIDA_FALHA;
     }
 
@@ -552,15 +551,13 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         r = exec.executa(p);
     } catch (const std::exception& e) {
         obs.limpa();
-        const auto* erro = dynamic_cast<const Erro*>(&e);
-        msg.erro(QStringLiteral("Atenção"), erro ? erro->texto() : QString::fromUtf8(e.what()));
+        msg.erro(QStringLiteral("Atenção"), TextoErro(e));
         r = ResultadoExecucao::Falhou;
     }
     obs.limpa();
     if (exec.temGeracao()) linhas = exec.geracao().linhas();
     entradas = exec.log().entradas();
-    // Interrompida: a mensagem de conclusão saiu, mas os arquivos seguintes não foram gerados.
-    if (SinalRecebido()) return CodigoSaidaSinal(SinalRecebido());
+    // Interrompida por sinal: ExecutaLinhaComando troca o código pelo do sinal.
     switch (r) {
     case ResultadoExecucao::Cancelada: return SAIDA_CANCELADA;
     case ResultadoExecucao::Sucesso: return SAIDA_OK;

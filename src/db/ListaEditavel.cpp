@@ -80,8 +80,8 @@ void ListaEditavel::carrega(QSqlDatabase db, const QString& sql, const Parametro
         if (indices[c] < 0)
             throw Erro(QStringLiteral("A consulta de %1 não tem a coluna %2.").arg(m_tabela, m_colunas[c].nome));
     }
+    // Sem reservar pela quantidade: ela leria o resultado inteiro antes do laço.
     QVector<QVector<QVariant>> linhas;
-    linhas.reserve(q.quantidade());
     for (q.primeiro(); !q.fim(); q.proximo()) {
         QVector<QVariant> l(m_colunas.size());
         for (int c = 0; c < m_colunas.size(); ++c)

@@ -128,27 +128,30 @@ bool AbreEFecha(const QString& local, QString* motivo = nullptr)
     return ok;
 }
 
-// A mensagem do sistema na primeira linha; o banco tentado e o motivo na segunda.
-ErroBanco ErroConexao(const QString& local, const QString& motivo)
+// A mensagem do sistema na primeira linha; o banco tentado e o motivo na segunda. Sem
+// `avisoDoSistema` (a conexão da geração, que não encerra o programa), só a segunda.
+ErroBanco ErroConexao(const QString& local, const QString& motivo, bool avisoDoSistema = true)
 {
-    return ErroBanco(MensagemBaseNaoEncontrada() + QStringLiteral("\nBanco: ") + local + QStringLiteral(" — ") + motivo);
+    const QString banco = QStringLiteral("Banco: ") + local + QStringLiteral(" — ") + motivo;
+    return ErroBanco(avisoDoSistema ? MensagemBaseNaoEncontrada() + QChar(u'\n') + banco : banco);
 }
 
 // Abre `db` em `local`. Com `diagnostico`, um servidor é testado antes (recusa em segundos, não
 // nos 180 s padrão do Firebird) e a falha de um arquivo local pede o motivo à biblioteca
 // cliente; sem ele (banco fixado pelos testes) vale o texto do driver.
-void AbreNoLocal(QSqlDatabase& db, const QString& local, bool diagnostico)
+void AbreNoLocal(QSqlDatabase& db, const QString& local, bool diagnostico, bool avisoDoSistema)
 {
     QString motivo;
     if (diagnostico && BancoNoServidor(local) && !AbreEFecha(local, &motivo))
-        throw ErroConexao(local, motivo);
+        throw ErroConexao(local, motivo, avisoDoSistema);
     ConfiguraConexao(db, local);
     if (db.open())
         return;
     if (diagnostico && !BancoNoServidor(local) && !AbreEFecha(local, &motivo))
-        throw ErroConexao(local, motivo);
+        throw ErroConexao(local, motivo, avisoDoSistema);
     motivo = db.lastError().text().trimmed();
-    throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo);
+    throw ErroConexao(local, motivo.isEmpty() ? QStringLiteral("falha desconhecida do motor do banco") : motivo,
+                      avisoDoSistema);
 }
 
 }  // namespace
@@ -248,7 +251,7 @@ QSqlDatabase Tdm::conexao()
         }
     }
     m_emTransacao = false;
-    AbreNoLocal(db, local, m_localFixo.isEmpty());
+    AbreNoLocal(db, local, m_localFixo.isEmpty(), true);
     return db;
 }
 
@@ -287,7 +290,7 @@ QSqlDatabase AbreConexaoNomeada(const QString& nome, const QString& local)
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), nome);
     if (!db.isValid())
         throw ErroBanco(QStringLiteral("Driver do Firebird (QIBASE) não disponível."));
-    AbreNoLocal(db, local, true);
+    AbreNoLocal(db, local, true, false);
     return db;
 }
 

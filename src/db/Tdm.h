@@ -33,7 +33,8 @@ bool BancoNoServidor(const QString& local);
 
 // Uma conexão à parte com o nome dado, no banco `local` (o de Tdm::localConexao()), para quem
 // roda noutra thread: uma conexão do Qt só vale na thread que a criou. Criada, usada, fechada e
-// removida (FechaConexaoNomeada) na mesma thread. Falha: ErroBanco como a da conexão compartilhada.
+// removida (FechaConexaoNomeada) na mesma thread. Falha: ErroBanco com o banco e o motivo, sem o
+// aviso de que o sistema será finalizado (quem falha é só a geração).
 QSqlDatabase AbreConexaoNomeada(const QString& nome, const QString& local);
 void FechaConexaoNomeada(const QString& nome);
 

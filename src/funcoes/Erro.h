@@ -12,6 +12,13 @@ private:
     QString m_texto;
 };
 
+// O texto de uma exceção para o usuário: o do Erro, ou o what() de outra.
+inline QString TextoErro(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const Erro*>(&e)) return erro->texto();
+    return QString::fromUtf8(e.what());
+}
+
 // Falha de banco de dados (conexão ou comando).
 class ErroBanco : public Erro {
 public:

@@ -52,6 +52,16 @@ QString CausaErroSistema(int numeroErro) {
     }
 }
 
+namespace {
+// A máscara só se lê trocando-a; lida uma vez ao carregar o programa, antes de haver threads
+// (a geração e o motor do banco criam arquivos noutras threads, e a troca vale para o processo).
+const mode_t MASCARA_USUARIO = [] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+}();
+}  // namespace
+
 void DefineFalhaGravacaoTeste(std::function<int(const QString&)> f) { falhaTeste() = std::move(f); }
 
 void GravaArquivoSeguro(const QString& caminho, const QByteArray& bytes) {
@@ -68,9 +78,7 @@ void GravaArquivoSeguro(const QString& caminho, const QByteArray& bytes) {
     }
     LembraTemporario(tmp.nome.constData());
     // mkstemp cria com 0600; o arquivo final segue a máscara do usuário, como um arquivo novo.
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::fchmod(tmp.fd, 0666 & ~mascara);
+    ::fchmod(tmp.fd, 0666 & ~MASCARA_USUARIO);
 
     const int simulado = falhaTeste() ? falhaTeste()(info.absoluteFilePath()) : 0;
     qint64 escritos = 0;

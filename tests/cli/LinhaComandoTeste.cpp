@@ -440,7 +440,9 @@ TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
             // (banco abrindo) o código é sempre o do sinal.
             const int codigo = WEXITSTATUS(estado);
             const bool terminouAntes = atrasoMs >= 80 && (codigo == 0 || codigo == 1);
-            if (entregue && !terminouAntes) EXPECT_EQ(codigo, 128 + sinal);
+            if (entregue && !terminouAntes) {
+                EXPECT_EQ(codigo, 128 + sinal);
+            }
             for (const QString& nome : TodosArquivos(pasta.path())) {
                 EXPECT_TRUE(nome.endsWith(".txt")) << nome.toStdString();
                 QFile f(pasta.path() + "/" + nome);

@@ -32,13 +32,12 @@ qsizetype ArquivoSiga::gravaLinha(const QString& linha) {
     if (!m_aberto)
         throw ErroArquivo(QStringLiteral("Gravação no arquivo %1 que não está aberto").arg(QDir::toNativeSeparators(m_caminho)));
     const qsizetype antes = m_buffer.size();
-    if (linha.contains(QChar(u'\n')) || linha.contains(QChar(u'\r'))) {
-        QString semQuebras = linha;
-        semQuebras.replace(QChar(u'\r'), QChar(u' ')).replace(QChar(u'\n'), QChar(u' '));
-        m_buffer += ParaWindows1252(semQuebras);
-    } else {
-        m_buffer += ParaWindows1252(linha);
-    }
+    m_buffer += ParaWindows1252(linha);
+    // Uma quebra dentro do registro partiria a linha do arquivo: vira branco (CR e LF são os
+    // mesmos bytes em Windows-1252).
+    char* d = m_buffer.data();
+    for (qsizetype i = antes; i < m_buffer.size(); ++i)
+        if (d[i] == '\r' || d[i] == '\n') d[i] = ' ';
     const qsizetype bytes = m_buffer.size() - antes;
     m_buffer += "\r\n";
     return bytes;

@@ -18,11 +18,6 @@ namespace {
 
 const QString ATENCAO = QStringLiteral("Atenção");
 
-QString textoErro(const std::exception& e) {
-    if (const auto* erro = dynamic_cast<const Erro*>(&e)) return erro->texto();
-    return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 QString LeExercicio(QSqlDatabase db) {
@@ -199,7 +194,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     try {
         if (!verifica(p, dataIni, dataFim)) return ResultadoExecucao::Recusada;
     } catch (const std::exception& e) {
-        return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
+        return falha(QStringLiteral("A geração não pôde começar: ") + TextoErro(e));
     }
 
     // Início da geração propriamente dita.
@@ -215,7 +210,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
             return ResultadoExecucao::Recusada;
         }
     } catch (const std::exception& e) {
-        return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
+        return falha(QStringLiteral("A geração não pôde começar: ") + TextoErro(e));
     }
     iniciada = true;
     m_obs.execucaoIniciada();
@@ -224,7 +219,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         m_log.reinicia();
         GravaParametros(CaminhoParametrosIni(), p);
     } catch (const std::exception& e) {
-        return falha(QStringLiteral("A geração não pôde começar: ") + textoErro(e));
+        return falha(QStringLiteral("A geração não pôde começar: ") + TextoErro(e));
     }
 
     auto nova = std::make_unique<Geracao>(m_db, m_msg, m_obs, m_log);
@@ -264,7 +259,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
                     m_log.salvaSePendente();
                 } catch (const std::exception&) {
                 }
-                return falha(QStringLiteral("Erro ao gerar o arquivo %1: %2").arg(g.ArquivoAtual, textoErro(ex)));
+                return falha(QStringLiteral("Erro ao gerar o arquivo %1: %2").arg(g.ArquivoAtual, TextoErro(ex)));
             }
         }
     }
@@ -272,7 +267,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     try {
         m_log.salvaSePendente();
     } catch (const std::exception& e) {
-        return falha(textoErro(e));
+        return falha(TextoErro(e));
     }
     if (g.Cancelado) {
         // O progresso fica onde a geração parou, e nenhuma mensagem de conclusão sai.

@@ -188,8 +188,7 @@ void GeracaoEmSegundoPlano::executaNaThread(ObservadorGeracao& observador, const
             fim.foco = exec.foco();
             fim.erroFalha = exec.erroFalha();
         } catch (const std::exception& e) {
-            const auto* erro = dynamic_cast<const Erro*>(&e);
-            falha(erro ? erro->texto() : QString::fromUtf8(e.what()));
+            falha(TextoErro(e));
         } catch (...) {
             falha(QStringLiteral("Erro inesperado na geração."));
         }
@@ -199,14 +198,9 @@ void GeracaoEmSegundoPlano::executaNaThread(ObservadorGeracao& observador, const
         }
         fim.erros = exec.log().entradas();
         if (exec.temGeracao()) fim.pastaDestino = exec.geracao().PastaDestino;
-    } catch (const Erro& e) {
-        // A conexão da geração não abriu: o motivo sem o "será finalizado" da abertura do programa.
-        QString texto = e.texto();
-        if (texto.startsWith(MensagemBaseNaoEncontrada()))
-            texto = texto.mid(MensagemBaseNaoEncontrada().size()).trimmed();
-        falha(QStringLiteral("A geração não pôde começar: ") + texto);
     } catch (const std::exception& e) {
-        falha(QStringLiteral("A geração não pôde começar: ") + QString::fromUtf8(e.what()));
+        // A conexão da geração não abriu (ou a Execucao não se montou).
+        falha(QStringLiteral("A geração não pôde começar: ") + TextoErro(e));
     }
     // Só depois de a Execucao (e as consultas dela) deixar de existir.
     FechaConexaoNomeada(nomeConexao);
