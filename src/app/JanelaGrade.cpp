@@ -87,6 +87,22 @@ QLabel* RotuloNegrito(const QString& texto, QWidget* pai)
     return r;
 }
 
+QWidget* FaixaTCE(QWidget* pai, QLabel** descricao)
+{
+    auto* faixa = new QWidget(pai);
+    faixa->setAutoFillBackground(true);
+    QPalette pf = faixa->palette();
+    pf.setColor(QPalette::Window, QColor(0, 128, 128));
+    pf.setColor(QPalette::WindowText, QColor(Qt::yellow));
+    faixa->setPalette(pf);
+    *descricao = RotuloNegrito(QString(), faixa);
+    auto* lf = new QHBoxLayout(faixa);
+    lf->setContentsMargins(6, 3, 6, 3);
+    lf->addWidget(RotuloNegrito(QStringLiteral("TCM-BA: "), faixa));
+    lf->addWidget(*descricao, 1);
+    return faixa;
+}
+
 QStatusBar* BarraStatus(QWidget* pai)
 {
     auto* s = new QStatusBar(pai);

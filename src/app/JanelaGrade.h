@@ -53,5 +53,9 @@ void MontaJanela(QDialog* janela, QWidget* topo, std::initializer_list<ItemCorpo
 // Rótulo em negrito (instruções e legendas das janelas).
 QLabel* RotuloNegrito(const QString& texto, QWidget* pai);
 
+// A faixa "TCM-BA: " (fundo verde-azulado, texto amarelo em negrito) com a descrição do item
+// do tribunal; `descricao` recebe o rótulo que a janela atualiza.
+QWidget* FaixaTCE(QWidget* pai, QLabel** descricao);
+
 // Barra de status sem a alça de redimensionar.
 QStatusBar* BarraStatus(QWidget* pai);

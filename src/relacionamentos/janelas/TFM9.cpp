@@ -85,24 +85,8 @@ TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
     m_desmarcar = new QAction(QStringLiteral("Desmarcar Todos os Itens"), m_grade);
     m_grade->addActions({m_marcar, separador, m_desmarcar});
 
-    auto* faixa = new QWidget(this);
+    QWidget* faixa = FaixaTCE(this, &m_descricao);
     faixa->setObjectName(QStringLiteral("lblTitulo2"));
-    faixa->setAutoFillBackground(true);
-    QPalette pf = faixa->palette();
-    pf.setColor(QPalette::Window, QColor(0, 128, 128));
-    pf.setColor(QPalette::WindowText, QColor(Qt::yellow));
-    faixa->setPalette(pf);
-    auto* rotulo = new QLabel(QStringLiteral("TCM-BA: "), faixa);
-    m_descricao = new QLabel(faixa);
-    for (QLabel* r : {rotulo, m_descricao}) {
-        QFont f = r->font();
-        f.setBold(true);
-        r->setFont(f);
-    }
-    auto* lf = new QHBoxLayout(faixa);
-    lf->setContentsMargins(6, 3, 6, 3);
-    lf->addWidget(rotulo);
-    lf->addWidget(m_descricao, 1);
 
     auto* aba = new QWidget(this);
     auto* la = new QVBoxLayout(aba);

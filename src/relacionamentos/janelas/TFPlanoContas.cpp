@@ -62,24 +62,8 @@ TFPlanoContas::TFPlanoContas(Mensagens& mensagens, QWidget* pai) : QDialog(pai),
     painel->layoutInterno()->addWidget(m_exportar);
     painel->layoutInterno()->addWidget(m_importar);
 
-    auto* rotuloTce = new QLabel(QStringLiteral("TCM-BA: "), this);
-    m_titulo = new QLabel(this);
+    QWidget* faixa = FaixaTCE(this, &m_titulo);
     m_titulo->setObjectName(QStringLiteral("lblTitulo2"));
-    for (QLabel* r : {rotuloTce, m_titulo}) {
-        QFont f = r->font();
-        f.setBold(true);
-        r->setFont(f);
-    }
-    auto* faixa = new QWidget(this);
-    faixa->setAutoFillBackground(true);
-    QPalette pf = faixa->palette();
-    pf.setColor(QPalette::Window, CorTeal());
-    pf.setColor(QPalette::WindowText, QColor(Qt::yellow));
-    faixa->setPalette(pf);
-    auto* lf = new QHBoxLayout(faixa);
-    lf->setContentsMargins(6, 3, 6, 3);
-    lf->addWidget(rotuloTce);
-    lf->addWidget(m_titulo, 1);
 
     m_grade = new QTableView(this);
     m_grade->setModel(&m_rel.lista());

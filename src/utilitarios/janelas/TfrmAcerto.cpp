@@ -52,21 +52,14 @@ TfrmAcerto::TfrmAcerto(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg
     for (CadastroAcerto c : {CadastroAcerto::Acao, CadastroAcerto::Unidade, CadastroAcerto::Programa, CadastroAcerto::Ficha})
         corpo->addWidget(m_grupos[int(c)].caixa);
 
-    m_ajuda = new QPushButton(IconeAjuda(), QString(), this);
+    m_ajuda = BotaoAjuda(this);
     m_ajuda->setObjectName(QStringLiteral("spHelp"));
-    m_ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    m_voltar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    m_voltar = BotaoVoltar(this);
     m_voltar->setObjectName(QStringLiteral("btncancelar"));
-    m_ajuda->setAutoDefault(false);
-    m_voltar->setAutoDefault(false);
     connect(m_ajuda, &QPushButton::clicked, this, [this] { AbreAjuda(QStringLiteral("::/IDH_Topic140.htm"), m_msg); });
     connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(m_ajuda);
-    botoes->addStretch(1);
-    botoes->addWidget(m_voltar);
     corpo->addSpacing(6);
-    corpo->addLayout(botoes);
+    corpo->addLayout(BarraBotoes({m_ajuda}, {m_voltar}));
 }
 
 TfrmAcerto::Grupo TfrmAcerto::montaGrupo(CadastroAcerto c, const QString& titulo, const QString& rotulo,

@@ -30,21 +30,15 @@ TfrmCosulta::TfrmCosulta(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_m
     m_grade = new QTableView(this);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     m_grade->setModel(m_cds);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->verticalHeader()->setVisible(false);
-    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 6);
+    ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, false);
     m_grade->horizontalHeader()->setStretchLastSection(true);
     m_grade->horizontalHeader()->setMaximumSectionSize(320);
     m_grade->setItemDelegate(new DelegadoCoresGrade(m_grade));
 
-    m_ok = new QPushButton(IconeStatusArquivo(IconeArquivo::Gerado), QStringLiteral("&OK"), this);
+    m_ok = BotaoConfirma(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_cancelar = new QPushButton(IconeSair(), QStringLiteral("&Voltar"), this);
+    m_cancelar = BotaoVoltar(this);
     m_cancelar->setObjectName(QStringLiteral("btncancelar"));
-    m_ok->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
 
     connect(m_pesquisar, &QPushButton::clicked, this, &TfrmCosulta::SpeedButton1Click);
     // Enter na busca pesquisa (e não fecha a janela com o botão padrão).

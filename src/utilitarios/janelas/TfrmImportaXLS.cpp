@@ -1,6 +1,7 @@
 #include "utilitarios/janelas/TfrmImportaXLS.h"
 
 #include "app/Icones.h"
+#include "app/JanelaGrade.h"
 #include "config/CaminhoSistema.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/Mensagens.h"
@@ -80,8 +81,7 @@ TfrmImportaXLS::TfrmImportaXLS(Mensagens& mensagens, QWidget* pai) : QDialog(pai
     m_progresso = new QProgressBar(this);
     m_progresso->setRange(0, 1);
     m_progresso->setValue(0);
-    m_status = new QStatusBar(this);
-    m_status->setSizeGripEnabled(false);
+    m_status = BarraStatus(this);
 
     auto* linhaPlanilha = new QHBoxLayout;
     linhaPlanilha->addWidget(m_edCaminho, 1);
