@@ -99,8 +99,10 @@ void TFLTCE::showEvent(QShowEvent* e)
     if (m_carregado)
         return;
     m_carregado = true;
-    TentaComAviso(m_msg, [this] { m_original = CarregaTabelaTCE(QString::fromLatin1(ARQ_PLANO_CONTAS)); });
-    m_modelo->defineTabela(m_original);
+    if (m_tabela)
+        m_modelo->defineTabela(*m_tabela);
+    else
+        TentaComAviso(m_msg, [this] { m_modelo->defineTabela(CarregaTabelaTCE(QString::fromLatin1(ARQ_PLANO_CONTAS))); });
     m_status->showMessage(TextoRegistrosEncontrados(m_modelo->quantidade()));
     if (m_modelo->quantidade() > 0)
         m_grade->setCurrentIndex(m_modelo->index(0, 0));

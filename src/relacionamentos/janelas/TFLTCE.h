@@ -25,6 +25,8 @@ public:
     void defineTitulo(const QString& texto);
     // "Importar" (carga do plano do razão) só no modo design.
     void defineModoDesign(bool sim);
+    // O elenco já lido por quem abre a janela (vale até ela fechar); sem ele, lido do arquivo.
+    void defineTabela(const TabelaTCE* tabela) { m_tabela = tabela; }
 
     ModeloTabelaTCE* modelo() const { return m_modelo; }
     QTableView* grade() const { return m_grade; }
@@ -61,6 +63,6 @@ private:
     QPushButton* m_voltar;
     QPushButton* m_importar;
     QStatusBar* m_status;
-    TabelaTCE m_original;
+    const TabelaTCE* m_tabela = nullptr;
     bool m_carregado = false;
 };

@@ -207,6 +207,8 @@ void TFPlanoContas::localizaConta()
     elenco.FILTRO = balco.left(1);
     elenco.defineTitulo(balco + QStringLiteral(" - ") + m_rel.lista().texto(linha, QStringLiteral("TITCO")));
     elenco.defineModoDesign(m_design);
+    // O plano do TCM já está lido (antesDeEscolher confere): a janela não relê o arquivo a cada F2.
+    elenco.defineTabela(m_rel.planoTCE());
     if (ExibeModal(&elenco) != QDialog::Accepted || linha < 0)
         return;
     const LinhaTCE* conta = elenco.contaAtual();
