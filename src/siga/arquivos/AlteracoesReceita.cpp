@@ -125,7 +125,7 @@ void GeraAPrevRec(Geracao& g) {
             Registro r;                                                     // 1 tipo "1"
             r.n(4, g.AnoReferencia())                                       // 2 ano de referência
                 .n(4, g.UnidadeGestora)                                     // 3 unidade gestora
-                .x(8, SoNumeros(q.texto("COD_TCE")).left(8))                // 4 item de receita do TCM, à esquerda
+                .x(8, SoNumeros(q.texto("COD_TCE")))                // 4 item de receita do TCM, à esquerda
                 .x(1, valor > 0 ? QStringLiteral("1") : QStringLiteral("2"))  // 5 acréscimo ou redução
                 .v16(valor)                                                 // 6 valor, sem sinal
                 .n(6, AnoMesConsulta(q));                                   // 7 ano e mês da atualização

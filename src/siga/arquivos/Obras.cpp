@@ -77,7 +77,7 @@ void GeraObra(Geracao& g) {
              .brancos(9)                                                 // 15
              .x(255, LimpaTexto(RemoveQuebras(q.texto("JUSTIFICATIVA"))))  // 16 justificativa
              .x(1, QStringLiteral("N"))                                  // 17 código fixo
-             .x(1, LimpaTexto(q.texto("CONTRATO")).left(1))              // 18 indicador de contrato
+             .x(1, LimpaTexto(q.texto("CONTRATO")))                      // 18 indicador de contrato
              .x(50, LimpaTexto(q.texto("LOCALIZACAO")))                  // 19 localização
              .x(8, LimpaTexto(q.texto("CEP")))                           // 20 CEP
              .x(50, LimpaTexto(q.texto("BAIRRO")))                       // 21 bairro

@@ -297,7 +297,7 @@ void GeraProgramaPPA(Geracao& g) {
              .x(50, LimpaTexto(p.NOMEPROGRAMA))                            //  4 nome
              .n(4, g.UnidadeGestora)                                       //  5 unidade gestora
              .brancos(4)                                                   //  6
-             .x(120, LimpaTexto(RemoveQuebras(p.OBJETIVO)).left(120))      //  7 objetivo
+             .x(120, LimpaTexto(RemoveQuebras(p.OBJETIVO)))              //  7 objetivo
              .v16(p.TOTALPROG)                                             //  8 total dos quatro anos
              .n(4, anos.ANOINI)                                            //  9 primeiro ano do plano
              .n(4, anos.ANOFIM);                                           // 10 último ano do plano
