@@ -1,7 +1,6 @@
 #include "app/JanelaGrade.h"
 
 #include "app/Icones.h"
-#include "funcoes/Erro.h"
 #include "siga/engine/Mensagens.h"
 
 #include <QDialog>
@@ -93,43 +92,4 @@ QStatusBar* BarraStatus(QWidget* pai)
     auto* s = new QStatusBar(pai);
     s->setSizeGripEnabled(false);
     return s;
-}
-
-bool TentaComAviso(Mensagens& mensagens, const std::function<void()>& acao)
-{
-    try {
-        acao();
-        return true;
-    } catch (const Erro& erro) {
-        mensagens.erro(QStringLiteral("Atenção"), erro.texto());
-        return false;
-    }
-}
-
-TextosGravacao TextosAlteracao()
-{
-    return {QStringLiteral("A alteração não foi salva; as mudanças continuam pendentes."),
-            QStringLiteral("Alteração Salva Com Sucesso!")};
-}
-
-TextosGravacao TextosInformacoes()
-{
-    return {QStringLiteral("As informações não foram salvas; as mudanças continuam pendentes."),
-            QStringLiteral("Informações Salvas Com Sucesso!")};
-}
-
-bool GravaComAviso(Mensagens& mensagens, const std::function<bool()>& grava, const std::function<QString()>& falhas,
-                   const TextosGravacao& textos, bool mostraSucesso)
-{
-    bool ok = false;
-    if (!TentaComAviso(mensagens, [&] { ok = grava(); }))
-        return false;
-    if (!ok) {
-        // Nada foi gravado: as mudanças continuam pendentes, e o usuário sabe por quê.
-        mensagens.erro(QStringLiteral("Atenção"), textos.naoSalva + QStringLiteral("\r\r") + falhas());
-        return false;
-    }
-    if (mostraSucesso)
-        mensagens.informacao(QStringLiteral("Atenção"), textos.salva);
-    return true;
 }

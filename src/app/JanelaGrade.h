@@ -1,9 +1,12 @@
 #pragma once
 // As peças que as janelas de lista (relacionamentos e acertos de data) repetiam: a grade, os
-// botões da barra de baixo, a montagem da janela e o aviso das falhas de banco. Cada janela
+// botões da barra de baixo e a montagem da janela (o aviso das falhas e a gravação estão em
+// siga/engine/Mensagens.h, que a parte sem janelas também usa). Cada janela
 // continua dona dos seus campos e do seu modelo; aqui fica só o que é igual em todas.
 #include <QAbstractItemView>
 #include <QString>
+
+#include "siga/engine/Mensagens.h"  // TentaComAviso, GravaComAviso
 
 #include <functional>
 #include <initializer_list>
@@ -52,19 +55,3 @@ QLabel* RotuloNegrito(const QString& texto, QWidget* pai);
 
 // Barra de status sem a alça de redimensionar.
 QStatusBar* BarraStatus(QWidget* pai);
-
-// Roda `acao`; uma falha de banco ou de arquivo (Erro) vira o aviso "Atenção" com o texto dela.
-// Falso quando falhou.
-bool TentaComAviso(Mensagens& mensagens, const std::function<void()>& acao);
-
-// A gravação de uma lista editável como todas as janelas fazem: `grava` devolve falso quando
-// nada foi gravado (as mudanças continuam pendentes e `falhas` diz por quê); lança Erro quando o
-// banco falha. Verdadeiro quando gravou.
-struct TextosGravacao {
-    QString naoSalva;  // primeira linha do aviso de falha
-    QString salva;     // aviso de sucesso
-};
-TextosGravacao TextosAlteracao();    // "A alteração não foi salva; ..." / "Alteração Salva Com Sucesso!"
-TextosGravacao TextosInformacoes();  // "As informações não foram salvas; ..." / "Informações Salvas Com Sucesso!"
-bool GravaComAviso(Mensagens& mensagens, const std::function<bool()>& grava, const std::function<QString()>& falhas,
-                   const TextosGravacao& textos, bool mostraSucesso = true);

@@ -1,6 +1,7 @@
 #include "db/ListaEditavel.h"
 
 #include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,13 +20,6 @@ bool EhTexto(const QVariant& v)
     return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
 }
 
-QString SemBrancosFinais(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
 
 bool Vazio(const QVariant& v)
 {

@@ -460,6 +460,14 @@ QString RemoveQuebras(const QString& texto)
     return removeSe(texto, [](char16_t c) { return c == u'\r' || c == u'\n'; });
 }
 
+QString SemBrancosFinais(const QString& texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == u' ')
+        --n;
+    return texto.left(n);
+}
+
 QString RemoveEspacos(const QString& texto)
 {
     return removeSe(texto, [](char16_t c) { return c == u' '; });

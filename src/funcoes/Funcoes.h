@@ -30,6 +30,8 @@ QString LimpaTexto(const QString& texto);
 QString RemoveAcentos(const QString& texto);
 QString RemoveQuebras(const QString& texto);
 QString RemoveEspacos(const QString& texto);
+// Só os brancos do fim (os CHAR do banco vêm completados com brancos).
+QString SemBrancosFinais(const QString& texto);
 bool TextoEmBranco(const QString& texto);
 QString Maiusculas(const QString& texto);
 

@@ -2,6 +2,8 @@
 
 #include "db/Consulta.h"
 #include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Execucao.h"
 #include "siga/engine/Mensagens.h"
 #include "utilitarios/AcertoInformacoes.h"
 
@@ -59,21 +61,9 @@ bool AcertoDatasEnvio::alteraTodas(const QDate& data, const QVector<int>& linhas
 
 bool AcertoDatasEnvio::salva(QSqlDatabase db, Mensagens& msg)
 {
-    bool ok = false;
-    try {
-        ok = m_lista->aplica(db);
-    } catch (const Erro& e) {
-        msg.erro(QStringLiteral("Atenção"), e.texto());
-        return false;
-    }
-    if (!ok) {
-        msg.erro(QStringLiteral("Atenção"),
-                 QStringLiteral("As informações não foram salvas; as alterações continuam pendentes.\r\r") +
-                     m_lista->textoFalhas());
-        return false;
-    }
-    msg.informacao(QStringLiteral("Atenção"), MensagemInformacoesSalvas());
-    return true;
+    return GravaComAviso(
+        msg, [&] { return m_lista->aplica(db); }, [&] { return m_lista->textoFalhas(); },
+        {QStringLiteral("As informações não foram salvas; as alterações continuam pendentes."), MensagemInformacoesSalvas()});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -176,11 +166,7 @@ QVector<int> FiltroElencoContabil::linhasVisiveis() const
 AcertoElencoContabil::AcertoElencoContabil()
 {
     const auto conta = [](const ListaEditavel& l, int linha) -> QVariant {
-        const QString balco = l.texto(linha, QStringLiteral("BALCO"));
-        qsizetype fim = balco.size();
-        while (fim > 0 && balco.at(fim - 1) == u' ')
-            --fim;
-        return balco.left(fim) + QStringLiteral("%1").arg(l.valor(linha, QStringLiteral("EMPRESA")).toLongLong(), 2, 10, QChar(u'0'));
+        return SemBrancosFinais(l.texto(linha, QStringLiteral("BALCO"))) + QStringLiteral("%1").arg(l.valor(linha, QStringLiteral("EMPRESA")).toLongLong(), 2, 10, QChar(u'0'));
     };
     m_lista = std::make_unique<ListaEditavel>(QStringLiteral("CONPLA_VORA"), QVector<ColunaLista>
                                 {
@@ -207,8 +193,7 @@ int AcertoElencoContabil::corrigeJaneiro(QSqlDatabase db, Mensagens& msg)
     int alteradas = 0;
     QString ano;
     try {
-        Consulta q(db, QStringLiteral("SELECT MEXER FROM CADCLI"));
-        ano = q.vazia() ? QString() : q.texto(QStringLiteral("MEXER")).trimmed();
+        ano = LeExercicio(db);
         bool ok = false;
         const int exercicio = ano.toInt(&ok);
         if (!ok || exercicio < 1 || exercicio > 9999)

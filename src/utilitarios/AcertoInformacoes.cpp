@@ -2,6 +2,8 @@
 
 #include "db/Consulta.h"
 #include "funcoes/Erro.h"
+#include "funcoes/Funcoes.h"
+#include "siga/engine/Execucao.h"
 #include "siga/engine/Mensagens.h"
 
 #include <QRegularExpression>
@@ -65,10 +67,7 @@ QStringList ReferenciasExercicio(int exercicio)
 
 int ExercicioBanco(QSqlDatabase db)
 {
-    Consulta q(db, QStringLiteral("SELECT * FROM CADCLI"));
-    if (q.vazia())
-        return 0;
-    return q.texto(QStringLiteral("MEXER")).trimmed().toInt();
+    return LeExercicio(db).toInt();
 }
 
 std::optional<QDate> DataReferencia(const QString& referencia)

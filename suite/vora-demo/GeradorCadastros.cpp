@@ -8,8 +8,6 @@
 
 namespace {
 
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QVariant Letra(QChar c) { return c == u' ' ? QVariant() : QVariant(QString(c)); }
 
 }  // namespace

@@ -9,10 +9,6 @@
 
 #include "ModeloDemo.h"
 
-namespace {
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 void GeradorDemo::geraCasosContratosSaldos()
 {
     // Contratos com vigência no primeiro e no último dia de março.

@@ -11,15 +11,6 @@
 
 #include "funcoes/Erro.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
-namespace {
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 void GeradorDemo::geraCasosExecucaoDeMarco()
 {
     auto codif = [&](const char* chave) { return m_fornecedor.value(QString::fromLatin1(chave)); };
@@ -28,14 +19,6 @@ void GeradorDemo::geraCasosExecucaoDeMarco()
             if (f.empresa == empresa && !f.extra && f.catec == QLatin1String(catec))
                 return f;
         throw Erro(QStringLiteral("Sem ficha %1 da entidade %2 no gerador.").arg(QLatin1String(catec)).arg(empresa));
-    };
-    // Pagamento sem documento: o rateio fica com CHEQN nulo.
-    auto semDocumento = [&](int rateio) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ID = ?"));
-        q.bindValue(0, rateio);
-        if (!q.exec())
-            throw ErroBanco(QStringLiteral("Falha ao limpar o documento do rateio %1: %2").arg(rateio).arg(q.lastError().text()));
     };
 
     // Abertura (IE 1) e encerramento (IE 40) lançados em março: reclassificação de restos a
@@ -79,7 +62,6 @@ void GeradorDemo::geraCasosExecucaoDeMarco()
     liquida(plantoes, dia(3, 26), 1200000, QStringLiteral("000000000000"), QString());
     paga({{&plantoes, 1200000, 2, {}}}, dia(3, 28), contaPagadora(folha), QString(),
          T("Pagamento do empenho nº %1").arg(plantoes.nempg), 1);
-    semDocumento(m_rateio);
 
     // Ficha extraorçamentária sem conta contábil: o pagamento vai para PagRetencao.
     Ficha semConta;
@@ -101,7 +83,6 @@ void GeradorDemo::geraCasosExecucaoDeMarco()
                                      T("Devolução de depósito em garantia"));
     paga({{&deposito, deposito.valor, 1, {}}}, dia(3, 14), contaPagadora(semConta), QString(),
          T("Pagamento do empenho nº %1").arg(deposito.nempg), 2);
-    semDocumento(m_rateio);
 
     // Caução (3237) devolvida a pessoa física, por cheque.
     const Empenho caucao = empenha(fichaDe(9002), codif("JOSE"), dia(3, 21), 64000, QStringLiteral("OR"),

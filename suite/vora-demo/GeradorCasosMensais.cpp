@@ -8,14 +8,6 @@
 
 #include "funcoes/Erro.h"
 
-namespace {
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-QString L(const char* latin) { return QString::fromLatin1(latin); }
-QVariant DataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
-}  // namespace
-
 void GeradorDemo::geraCasosMensais()
 {
     // ---- Licitações homologadas em março, uma por modalidade que ainda não aparece.

@@ -8,14 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-QString L(const char* latin) { return QString::fromLatin1(latin); }
-QVariant DataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
-}  // namespace
-
 // ------------------------------------------------------------------------------------------
 // Licitações
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const char* const NOMES_MESES[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
                                    "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
 QString NomeMes(int mes) { return QString::fromUtf8(NOMES_MESES[mes - 1]); }
@@ -141,7 +139,8 @@ int GeradorDemo::paga(const QVector<ParcelaPagamento>& parcelas, const QDate& da
         const Ficha& f = *e.ficha;
         const int numsub = e.tpem == QLatin1String("GL") ? p.numsub : e.nempg;
         tabela(QStringLiteral("RATEIO_PAGAMENTO"))
-            .insere({++m_rateio, ordpg, ordpg, e.pkemp, e.nempg, numsub, data, Dinheiro(p.valor), conta, cheqn});
+            .insere({++m_rateio, ordpg, ordpg, e.pkemp, e.nempg, numsub, data, Dinheiro(p.valor), conta,
+                     TextoOuNulo(cheqn)});
         QString debito = QStringLiteral("212210100");
         if (f.balco == QLatin1String("321101"))
             debito = QStringLiteral("212110100");

@@ -1,6 +1,7 @@
 #pragma once
 // Inserção em massa com comando preparado: um INSERT por tabela, executado linha a linha
 // dentro da transação aberta pelo chamador.
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -29,3 +30,9 @@ private:
 inline QVariant Dinheiro(qint64 centavos) { return QVariant(double(centavos) / 100.0); }
 // Texto vazio grava nulo.
 inline QVariant TextoOuNulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+// Data inválida grava nulo.
+inline QVariant DataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// Literais do gerador: os do código-fonte são UTF-8; L() para códigos só ASCII.
+inline QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString L(const char* latin) { return QString::fromLatin1(latin); }

@@ -22,8 +22,6 @@
 
 namespace {
 
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // VORA_DIR aponta a instalação enquanto ela é montada (CaminhoSistema lê o vora.ini dela).
 class VoraDirTemporario {
 public:

@@ -77,8 +77,9 @@ void GeraAltOrc(Geracao& g) {
 }
 
 void GeraRecLanc2(Geracao& g) {
-    const QString conta = QStringLiteral("CASE COALESCE(DESCON.BANCO,'000')     WHEN '000' THEN DESCON.BALCO_TCE"
-                                         "     ELSE (DESCON.BALCO_TCE||'-'||DESCON.CONTA)   END");
+    const QString conta = ContaCorrenteSql(QStringLiteral("DESCON"));
+    // Mês de referência da geração, o mesmo em todos os registros.
+    const QString referencia = g.AnoReferencia() + g.MesReferencia();
     GeraPorConsulta(g, QStringLiteral("SELECT   ") + conta
                        + QStringLiteral(" AS CONTA,   RECDIS.CODRE,   RECEIT.DTLAN,   SUM(RECEIT.VAREC) AS \"VALOR\" FROM   RECEIT"
                                         "   INNER JOIN RECDIS     ON RECEIT.FICHA       = RECDIS.FICHA"
@@ -90,8 +91,6 @@ void GeraRecLanc2(Geracao& g) {
                        + QStringLiteral(" ,          RECDIS.CODRE, RECEIT.DTLAN   HAVING SUM(RECEIT.VAREC) <> 0"),
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
-            // Mês de referência da geração, o mesmo em todos os registros.
-            const QString referencia = g.AnoReferencia() + g.MesReferencia();
             const QString codre = SoNumeros(q.texto("CODRE"));
             Registro r;                                                     //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                        //  2 unidade gestora

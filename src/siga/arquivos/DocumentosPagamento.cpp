@@ -1,6 +1,7 @@
 #include "siga/arquivos/DocumentosPagamento.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ void GeraNotaFisc(Geracao& g) {
                 .v16(semValor ? 0.0 : std::fabs(q.numero(QStringLiteral("VALOR"))))          // 14 valor da nota
                 .brancos(16)                                                                 // 15 reservado
                 .brancos(120)                                                                // 16 reservado
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                // 17 período
+                .n(6, AnoMesConsulta(q))                                                     // 17 período
                 .n(4, q.texto(QStringLiteral("ORGAO")).left(4))                              // 18 órgão
                 .n(10, q.texto(QStringLiteral("SUBEM")));                                    // 19 subempenho
             g.grava(r);                                                                      // 20 número do registro
@@ -93,7 +94,7 @@ void GeraFolhaPgt(Geracao& g) {
                 .n(4, ano)                                                                   //  6 ano do empenho
                 .n(2, q.texto(QStringLiteral("MES")))                                        //  7 mês do pagamento
                 .n(4, ano)                                                                   //  8 ano do empenho, de novo
-                .x(120, LimpaTexto(RemoveQuebras(q.texto(QStringLiteral("PRODU")))).left(120))  //  9 descrição
+                .x(120, LimpaTexto(RemoveQuebras(q.texto(QStringLiteral("PRODU")))))         //  9 descrição
                 .v16(std::fabs(q.numero(QStringLiteral("VAPAG"))))                           // 10 valor pago
                 .n(6, q.texto(QStringLiteral("COMP")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))  // 11 período
                 .n(4, q.texto(QStringLiteral("ORGAO")))                                      // 12 órgão, sem cortar antes

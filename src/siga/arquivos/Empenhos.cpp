@@ -94,7 +94,7 @@ void GeraEmpenho(Geracao& g) {
                 .d8(q.data(QStringLiteral("DATAE")))                                         // 15 data do empenho
                 .x(16, contrato)                                                             // 16 contrato, como gravado
                 .x(50, LimpaTexto(q.texto(QStringLiteral("NOME"))))                          // 17 fornecedor
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                // 18 período
+                .n(6, AnoMesConsulta(q))                                                     // 18 período
                 .x(14, insmf.trimmed().isEmpty() ? QStringLiteral("11111111111") : SoNumeros(insmf))  // 19 CPF/CNPJ
                 .x(1, Geracao::TipoPessoa(insmf, QStringLiteral("1"), QStringLiteral("2")))  // 20 tipo de pessoa
                 .n(4, q.valor(COLUNA_ORGAO).toString().left(4))                              // 21 órgão
@@ -205,7 +205,7 @@ void GeraLiqEmp(Geracao& g) {
                 .d8(q.data(QStringLiteral("DATAE")))                                         //  5 data da liquidação
                 .v16(std::fabs(q.numero(QStringLiteral("VADEM"))))                           //  6 valor liquidado
                 .n(4, ano)                                                                   //  7 ano
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                //  8 período
+                .n(6, AnoMesConsulta(q))                                                     //  8 período
                 .n(4, q.texto(QStringLiteral("ORGAO")).left(4))                              //  9 órgão
                 .n(10, QStringLiteral("0"));                                                 // 10 zero fixo
             g.grava(r);                                                                      // 11 número do registro

@@ -67,7 +67,7 @@ void GeraMovConta(Geracao& g) {
                 .n(4, g.UnidadeGestora)                                                      //  3 unidade gestora
                 .x(34, conta)                                                                //  4 conta
                 .x(1, TipoMovimentoConta(conta, q.inteiro(QStringLiteral("IE"))))            //  5 tipo do movimento
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                //  6 período
+                .n(6, AnoMesConsulta(q))                                                     //  6 período
                 .v16(std::fabs(q.numero(QStringLiteral("DEBIT"))))                           //  7 débitos
                 .v16(std::fabs(q.numero(QStringLiteral("CREDI"))));                          //  8 créditos
             g.grava(r);                                                                      //  9 número do registro
@@ -82,10 +82,10 @@ void GeraConcilia(Geracao& g) {
     // lado, um lado nulo anularia o item inteiro).
     GeraPorConsulta(
         g,
-        QStringLiteral("SELECT   CASE COALESCE(B.BANCO,'000')     WHEN '000' THEN B.BALCO_TCE"
-                       "     ELSE (B.BALCO_TCE||'-'||B.CONTA)   END AS CONTA,   COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME,"
-                       " A.DTLAN, A.CHEQN,   (COALESCE(A.CREDI, 0) + COALESCE(A.DEBIT, 0)) AS VALOR,"
-                       " COALESCE(A.SALDO, 0) AS SALDO, A.ORIGEM_LANCAMENTO FROM   CONCILIA_TC(")
+        QStringLiteral("SELECT   ") + ContaCorrenteSql(QStringLiteral("B"))
+            + QStringLiteral(" AS CONTA,   COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME,"
+                             " A.DTLAN, A.CHEQN,   (COALESCE(A.CREDI, 0) + COALESCE(A.DEBIT, 0)) AS VALOR,"
+                             " COALESCE(A.SALDO, 0) AS SALDO, A.ORIGEM_LANCAMENTO FROM   CONCILIA_TC(")
             + g.DataFinal
             + QStringLiteral(") A "
                              "  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
@@ -116,8 +116,8 @@ void GeraConcilia(Geracao& g) {
                 .x(8, data)                                                                  //  9 data do item
                 .v16(std::fabs(valor))                                                       // 10 valor
                 .n(8, reg)                                                                   // 11 número do registro
-                .x(1, temCheque ? QStringLiteral("1") : QStringLiteral("5"))                 // 12 tipo do documento
-                .n(8, temCheque ? LimpaTexto(cheque).trimmed() : reg);                       // 13 número do documento
+                .x(1, TipoDocumento(cheque))                                                 // 12 tipo do documento
+                .n(8, temCheque ? NumeroDocumento(cheque) : reg);                            // 13 número do documento
             g.grava(r);                                                                      // 14 número do registro
         });
 }

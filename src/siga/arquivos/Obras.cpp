@@ -75,7 +75,7 @@ void GeraObra(Geracao& g) {
              .brancos(16)                                                // 13
              .x(36, LimpaTexto(q.texto("NUMLIC")))                       // 14 licitação
              .brancos(9)                                                 // 15
-             .x(255, LimpaTexto(RemoveQuebras(q.texto("JUSTIFICATIVA"))).left(255))  // 16 justificativa
+             .x(255, LimpaTexto(RemoveQuebras(q.texto("JUSTIFICATIVA"))))  // 16 justificativa
              .x(1, QStringLiteral("N"))                                  // 17 código fixo
              .x(1, LimpaTexto(q.texto("CONTRATO")).left(1))              // 18 indicador de contrato
              .x(50, LimpaTexto(q.texto("LOCALIZACAO")))                  // 19 localização

@@ -8,9 +8,7 @@
 
 namespace {
 
-// Conta pagadora: a conta contábil da conta corrente, mais "-" e o número quando há banco.
-const QString CONTA_PAGADORA = QStringLiteral("CASE COALESCE(E.BANCO,'000')     WHEN '000' THEN E.BALCO_TCE"
-                                              "     ELSE (E.BALCO_TCE||'-'||E.CONTA)   END");
+const QString CONTA_PAGADORA = ContaCorrenteSql(QStringLiteral("E"));
 
 }  // namespace
 
@@ -112,7 +110,7 @@ void GeraRetencao(Geracao& g) {
                 .d8(q.data(QStringLiteral("DTPAG")))                                         //  7 data da retenção
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     //  8 conta da retenção
                 .v16(std::fabs(q.numero(QStringLiteral("VAREC"))))                           //  9 valor retido
-                .n(6, ano + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))                // 10 período
+                .n(6, AnoMesConsulta(q))                                                     // 10 período
                 .n(4, q.texto(QStringLiteral("ORGAO")))                                      // 11 órgão, sem cortar antes
                 .n(10, q.texto(QStringLiteral("NUMSUB")));                                   // 12 subempenho
             g.grava(r);                                                                      // 13 número do registro
@@ -170,16 +168,16 @@ void GeraPagRetencao(Geracao& g) {
                 .n(10, q.texto(QStringLiteral("NUMSUB")))                                    //  6 subempenho
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     //  7 conta
                 .v16(valor)                                                                  //  8 valor pago
-                .n(6, q.texto(QStringLiteral("ANO")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))  //  9 período
+                .n(6, AnoMesConsulta(q))                                                     //  9 período
                 .d8(q.data(QStringLiteral("DTPAG")))                                         // 10 data do pagamento
                 .x(34, q.texto(QStringLiteral("CONTA_PAG")))                                 // 11 conta pagadora
                 .brancos(34)                                                                 // 12 reservado
                 .brancos(34)                                                                 // 13 reservado
-                .x(1, temCheque ? QStringLiteral("1") : QStringLiteral("5"))                 // 14 tipo do documento
+                .x(1, TipoDocumento(cheque))                                                 // 14 tipo do documento
                 .brancos(1)                                                                  // 15 reservado
                 .brancos(1);                                                                 // 16 reservado
             if (temCheque)
-                r.n(8, LimpaTexto(cheque).trimmed());                                        // 17 número do documento
+                r.n(8, NumeroDocumento(cheque));                                             // 17 número do documento
             else
                 r.brancos(8);                                                                // 17 sem documento
             r.brancos(8)                                                                     // 18 reservado
@@ -230,13 +228,13 @@ void GeraPagExtraorc(Geracao& g) {
                 .x(14, SoNumeros(documento))                                                 // 10 CPF/CNPJ do credor
                 .n(1, Geracao::TipoPessoa(documento, QStringLiteral("1"), QStringLiteral("2")))  // 11 tipo de pessoa
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     // 12 conta bancária
-                .x(1, temCheque ? QStringLiteral("1") : QStringLiteral("5"));                // 13 tipo do documento
+                .x(1, TipoDocumento(cheque));                                                // 13 tipo do documento
             if (temCheque)
-                r.n(8, LimpaTexto(cheque).trimmed());                                        // 14 número do documento
+                r.n(8, NumeroDocumento(cheque));                                             // 14 número do documento
             else
                 r.x(8, QStringLiteral("0"));                                                 // 14 sem documento
             r.n(20, pagamento)                                                               // 15 ordem de pagamento
-                .n(6, q.texto(QStringLiteral("ANO")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2));  // 16 período
+                .n(6, AnoMesConsulta(q));                                                    // 16 período
             g.grava(r);                                                                      // 17 número do registro
         });
 }

@@ -1,6 +1,7 @@
 #include "siga/arquivos/Saldos.h"
 
 #include "funcoes/Funcoes.h"
+#include "siga/arquivos/ApoioArquivos.h"
 #include "siga/engine/Geracao.h"
 #include "siga/engine/Registro.h"
 
@@ -57,9 +58,7 @@ QString Identificador(Geracao& g, const QString& valor, int largura, const QStri
     return r;
 }
 
-// Conta do arquivo: a conta do plano do TCM (BALCO_TCE), e no banco "-" e o código da conta.
-const char* const CONTA_CAIXA_OU_BANCO = "   CASE COALESCE(B.BANCO,'000')     WHEN '000' THEN B.BALCO_TCE"
-                                         "     ELSE (B.BALCO_TCE||'-'||B.CONTA)   END AS CONTA";
+const QString CONTA_CAIXA_OU_BANCO = QStringLiteral("   ") + ContaCorrenteSql(QStringLiteral("B")) + QStringLiteral(" AS CONTA");
 
 }  // namespace
 
@@ -68,7 +67,7 @@ void GeraRegulariza(Geracao& g) {
     // zero: a soma direta anularia o valor inteiro do lançamento.
     GeraPorConsulta(g, QStringLiteral("SELECT   A.REG, A.DTLAN, A.CHEQN, A.NOME,"
                        " (COALESCE(A.CREDI,0)+COALESCE(A.DEBIT,0)) AS VALOR, A.CONCILIADO, A.DTCONCILIA,") +
-                           QLatin1String(CONTA_CAIXA_OU_BANCO) +
+                           CONTA_CAIXA_OU_BANCO +
                            QStringLiteral(" FROM   ORDCAI A   INNER JOIN DESCON B     ON B.CONTA   = A.CONTA"
                                           "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                                           "   INNER JOIN CONPLA_TCE P ON P.BALCO   = B.BALCO_TCE WHERE"
@@ -100,6 +99,7 @@ void GeraRegulariza(Geracao& g) {
 }
 
 void GeraCombustivel(Geracao& g) {
+    const QString competencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm, a mesma em todo o arquivo
     GeraPorConsulta(g, QStringLiteral("SELECT   VEICULO.PLACA,   VEICULO.COMBUSTIVEL,   SUM(ICADREQ.QUAN2) AS CONSUMO,"
                        "   SUM(ICADREQ.VATO2) AS VALOR FROM   ICADREQ   INNER JOIN REQUI ON ICADREQ.REQUI=REQUI.REQUI"
                        "   INNER JOIN CADEST ON ICADREQ.CADPRO=CADEST.CADPRO"
@@ -117,13 +117,14 @@ void GeraCombustivel(Geracao& g) {
              .n(2, CodigoCombustivelConsumo(q.texto("COMBUSTIVEL")))     //  4 combustível
              .v(7, ArredondaCentesimos(q.numero("CONSUMO")))             //  5 consumo
              .v16(q.numero("VALOR"))                                     //  6 valor
-             .n(6, g.AnoReferencia() + g.MesReferencia());               //  7 competência
+             .n(6, competencia);                                         //  7 competência
             g.grava(r);                                                  //  8 número do registro
         });
 }
 
 void GeraRestoPagar(Geracao& g) {
     // Função e subfunção só separam os grupos: o registro leva "00" e "0000".
+    const QString competencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm, a mesma em todo o arquivo
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   D.ANO_RESTO,   D.FRC AS \"FONCODIGO\","
                        "   SUBSTRING(COALESCE(D.CFPRO_ANT,'') FROM 1 FOR 2) AS FUNCAO,"
                        "   SUBSTRING(COALESCE(D.CFPRO_ANT,'') FROM 4 FOR 3) AS SUBFUNCAO,"
@@ -137,7 +138,7 @@ void GeraRestoPagar(Geracao& g) {
             const double valor = q.numero("VALOR");
             Registro r;                                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
-             .n(6, g.AnoReferencia() + g.MesReferencia())                //  3 competência
+             .n(6, competencia)                                          //  3 competência
              .n(2, QStringLiteral("1"))                                  //  4 código fixo (branco e 1)
              .n(4, g.FonteTCE(q.texto("FONCODIGO")))                     //  5 fonte do TCM
              .x(2, QStringLiteral("00"))                                 //  6 função (fixo)
@@ -184,7 +185,7 @@ void GeraMovBancaria(Geracao& g) {
     // Cada transferência do mês dá dois registros (movimentos "8" e "2"), os dois na conta de
     // origem. Dentro da transferência, o "8" (primeira parte da união) vem antes.
     const auto parte = [&](const char* movimento) {
-        return QStringLiteral("SELECT   T.NTRANSF, T.DTLAN,") + QLatin1String(CONTA_CAIXA_OU_BANCO) +
+        return QStringLiteral("SELECT   T.NTRANSF, T.DTLAN,") + CONTA_CAIXA_OU_BANCO +
                QStringLiteral(",   B.BALCO, T.VALOR, T.NOME, COALESCE(T.CHEQN, T.NTRANSF) AS CHEQUE,"
                               "   CASE T.TIPODOCFINAN     WHEN 2 THEN 1     WHEN 3 THEN 2     WHEN 5 THEN 3"
                               "     WHEN 6 THEN 4     WHEN 1 THEN 5     ELSE 5   END AS TIPO, '") +

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class Mensagens {
 public:
     enum class Tipo { Informacao, Aviso, Erro, Pergunta, Simples };
@@ -54,3 +56,19 @@ public:
     bool pergunta(const QString& t, const QString& x) override;
     void simples(const QString& x) override;
 };
+
+// Roda `acao`; uma falha de banco ou de arquivo (Erro) vira o aviso "Atenção" com o texto dela.
+// Falso quando falhou.
+bool TentaComAviso(Mensagens& mensagens, const std::function<void()>& acao);
+
+// A gravação de uma lista editável como todas as janelas fazem: `grava` devolve falso quando
+// nada foi gravado (as mudanças continuam pendentes e `falhas` diz por quê); lança Erro quando o
+// banco falha. Verdadeiro quando gravou.
+struct TextosGravacao {
+    QString naoSalva;  // primeira linha do aviso de falha
+    QString salva;     // aviso de sucesso
+};
+TextosGravacao TextosAlteracao();    // "A alteração não foi salva; ..." / "Alteração Salva Com Sucesso!"
+TextosGravacao TextosInformacoes();  // "As informações não foram salvas; ..." / "Informações Salvas Com Sucesso!"
+bool GravaComAviso(Mensagens& mensagens, const std::function<bool()>& grava, const std::function<QString()>& falhas,
+                   const TextosGravacao& textos, bool mostraSucesso = true);
