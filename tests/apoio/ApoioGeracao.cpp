@@ -1,6 +1,5 @@
 #include "apoio/ApoioGeracao.h"
 
-#include "datapacket/PacoteDados.h"
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Catalogo.h"
 
@@ -58,23 +57,10 @@ void GeracaoTeste::gera(const QString& catalogo)
 void GeracaoTeste::tabelaTCE(const QString& arquivo, const QVector<LinhaTabelaTCE>& linhas)
 {
     ASSERT_NE(instalacao, nullptr) << "tabela do TCM sem instalação de teste (opcoes.instalacao)";
-    PacoteDados p;
-    const auto campo = [](const char* nome, const char* tipo, int largura) {
-        CampoPacote c;
-        c.nome = nome;
-        c.tipo = tipo;
-        c.largura = largura;
-        return c;
-    };
-    p.campos = {campo("ANO", "string", 4), campo("CODIGO", "string", 30), campo("DESCRICAO", "string", 255),
-                campo("SEQ", "i4", 0), campo("TIPO", "string", 1)};
-    for (const LinhaTabelaTCE& l : linhas) {
-        LinhaPacote r;
-        r.valores = {QString("2012"), l.codigo, QString("Descricao ") + l.codigo,
-                     l.seq < 0 ? QVariant() : QVariant(qlonglong(l.seq)), l.tipo};
-        p.linhas.push_back(r);
-    }
-    GravaPacote(instalacao->pastaTabdef() + arquivo, p);
+    QVector<ItemTabelaTCE> itens;
+    for (const LinhaTabelaTCE& l : linhas)
+        itens.push_back({l.codigo, QString("Descricao ") + l.codigo, l.seq, l.tipo});
+    GravaTabelaTCE(instalacao->pastaTabdef() + arquivo, itens);
 }
 
 QString GeracaoTeste::caminho(const QString& nome) const

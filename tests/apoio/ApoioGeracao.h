@@ -40,6 +40,10 @@ inline QString Dir(const QString& texto, int largura) {  // N(w): à direita, br
 }
 inline QString Brancos(int n) { return QString(n, QChar(' ')); }
 inline QString Num(int n) { return Dir(QString::number(n), 10); }  // número do registro
+// V(w) de um valor em centavos: dígitos com zeros à esquerda.
+inline QString Valor(qint64 centavos, int largura = 16) {
+    return QString::number(centavos).rightJustified(largura, QChar('0'));
+}
 
 // Uma linha de tabela do TCM: CODIGO, TIPO e, no elenco de contas, SEQ.
 struct LinhaTabelaTCE {

@@ -1,5 +1,6 @@
 #include "apoio.h"
 
+#include "datapacket/PacoteDados.h"
 #include "db/CriaBase.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -246,4 +247,15 @@ void InstalacaoTeste::executa(const QString& sql, const ParametrosSql& parametro
         throw;
     }
     FechaConexao(nome);
+}
+
+void GravaTabelaTCE(const QString& arquivo, const QVector<ItemTabelaTCE>& itens)
+{
+    PacoteDados p;
+    p.campos = {{"ANO", "string", 4, -1, {}}, {"CODIGO", "string", 30, -1, {}}, {"DESCRICAO", "string", 255, -1, {}},
+                {"SEQ", "i4", 0, -1, {}}, {"TIPO", "string", 1, -1, {}}};
+    for (const ItemTabelaTCE& i : itens)
+        p.linhas.push_back(
+            {{QString("2012"), i.codigo, i.descricao, i.seq < 0 ? QVariant() : QVariant(i.seq), i.tipo}, 0});
+    GravaPacote(arquivo, p);
 }

@@ -147,3 +147,15 @@ private:
     QVector<std::pair<QString, QString>> m_chaves;
     std::optional<QByteArray> m_voraDirAnterior;
 };
+
+// Uma linha de tabela do TCM como a instalação a recebe (ANO 2012).
+struct ItemTabelaTCE {
+    QString codigo;
+    QString descricao;
+    qint64 seq = -1;  // -1: SEQ nulo (tabelas sem elenco)
+    QString tipo;
+};
+
+// Grava a tabela do TCM em pacote de dados (ANO, CODIGO, DESCRICAO, SEQ, TIPO), normalmente na
+// pastaTabdef() de uma InstalacaoTeste; lança ErroArquivo.
+void GravaTabelaTCE(const QString& arquivo, const QVector<ItemTabelaTCE>& itens);

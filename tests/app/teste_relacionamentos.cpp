@@ -28,37 +28,18 @@
 
 namespace {
 
-struct ItemTCE {
-    const char* codigo;
-    const char* descricao;
-    qint64 seq;
-    const char* tipo;
-};
-
-void GravaTabela(const QString& arquivo, const QVector<ItemTCE>& itens)
-{
-    PacoteDados p;
-    p.campos = {{"ANO", "string", 4, -1, {}}, {"CODIGO", "string", 30, -1, {}}, {"DESCRICAO", "string", 255, -1, {}},
-                {"SEQ", "i4", 0, -1, {}}, {"TIPO", "string", 1, -1, {}}};
-    for (const ItemTCE& i : itens)
-        p.linhas.push_back({{QString("2012"), QString::fromUtf8(i.codigo), QString::fromUtf8(i.descricao),
-                             i.seq < 0 ? QVariant() : QVariant(i.seq), QString(i.tipo)},
-                            0});
-    GravaPacote(arquivo, p);
-}
-
 class Janelas : public ::testing::Test {
 protected:
     void SetUp() override
     {
         inst = std::make_unique<InstalacaoJanelas>();
-        GravaTabela(inst->pastaTabdef() + "PLANO_CONTAS_2012_BA.XML",
+        GravaTabelaTCE(inst->pastaTabdef() + "PLANO_CONTAS_2012_BA.XML",
                     {{"1.1.1.1.1.01.00", "CAIXA", 10, "S"}, {"1.0.0.0.0.00.00", "ATIVO", 1, "N"},
                      {"1.1.1.1.1.02.00", "BANCOS CONTA MOVIMENTO", 11, "S"}, {"2.1.1.0.0.00.00", "PASSIVO", 20, "N"}});
-        GravaTabela(inst->pastaTabdef() + "ESP_RECEITA_2012_BA.XML",
+        GravaTabelaTCE(inst->pastaTabdef() + "ESP_RECEITA_2012_BA.XML",
                     {{"11120200", "IPTU", -1, "S"}, {"11100000", "IMPOSTOS", -1, "N"}, {"11120201", "IPTU OUTRO", -1, "S"},
                      {"17210000", "TRANSFERENCIAS", -1, "N"}});
-        GravaTabela(inst->pastaTabdef() + "FONTE_RECURSO_2012_BA.XML",
+        GravaTabelaTCE(inst->pastaTabdef() + "FONTE_RECURSO_2012_BA.XML",
                     {{"100", "RECURSOS ORDINÁRIOS", -1, "S"}, {"114", "SAÚDE", -1, "S"}});
         // Plano do razão: título 1 (F), contas 11111 (relacionada), 11112 (sem relacionamento).
         inst->executa("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, GRUPO, N1, CODIGO_TCE, SEQ_TCE) VALUES "
@@ -361,7 +342,7 @@ TEST_F(Janelas, FontesF2OkEVoltar)
     EXPECT_EQ(noBanco("SELECT FONCODIGOTCE AS V FROM FONCODIGO WHERE FONCODIGO = '0001'"), "100");
 
     // Duplo clique numa tabela vazia não escolhe nada.
-    GravaTabela(inst->pastaTabdef() + "FONTE_RECURSO_2012_BA.XML", {});
+    GravaTabelaTCE(inst->pastaTabdef() + "FONTE_RECURSO_2012_BA.XML", {});
     TFLFonte l(msg);
     l.show();
     l.grade()->doubleClicked(QModelIndex());
@@ -391,13 +372,10 @@ TEST_F(Janelas, ConsultaReceitaPesquisaPorPrefixoEImprime)
     EXPECT_EQ(j->result(), 0);
 
     // Relatório das linhas visíveis: título e cabeçalhos em todas as páginas.
-    QVector<ItemTCE> muitos;
-    QVector<QByteArray> textos;
+    QVector<ItemTabelaTCE> muitos;
     for (int i = 0; i < 150; ++i)
-        textos.push_back(QByteArray::number(11000000 + i));
-    for (const QByteArray& t : textos)
-        muitos.push_back({t.constData(), "ITEM DE RECEITA", -1, "S"});
-    GravaTabela(inst->pastaTabdef() + "ESP_RECEITA_2012_BA.XML", muitos);
+        muitos.push_back({QString::number(11000000 + i), "ITEM DE RECEITA", -1, "S"});
+    GravaTabelaTCE(inst->pastaTabdef() + "ESP_RECEITA_2012_BA.XML", muitos);
     TFLReceita r(msg);
     r.show();
     ASSERT_EQ(r.modelo()->quantidade(), 150);

@@ -33,7 +33,3 @@ protected:
 
 // Campos esperados, escritos à mão a partir dos leiautes.
 inline QString Data(int d, int m, int a = 2013) { return QDate(a, m, d).toString("ddMMyyyy"); }
-// V(w) de um valor em centavos.
-inline QString Valor(qint64 centavos, int largura = 16) {
-    return QString::number(centavos).rightJustified(largura, QChar('0'));
-}

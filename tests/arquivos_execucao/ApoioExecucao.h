@@ -9,8 +9,8 @@
 
 using Colunas = QVector<std::pair<QString, QVariant>>;
 
-// V(16) de um valor em centavos: o valor absoluto com zeros à esquerda.
-inline QString Valor(qint64 centavos) {
+// V(16) de um valor em centavos: o valor absoluto com zeros à esquerda (o sinal vai noutro campo).
+inline QString ValorAbsoluto(qint64 centavos) {
     return QString::number(centavos < 0 ? -centavos : centavos).rightJustified(16, QChar('0'));
 }
 

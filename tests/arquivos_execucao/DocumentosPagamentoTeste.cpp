@@ -51,7 +51,7 @@ QString Nota(const QString& nempg, const QString& pago, const QString& numero, c
              const QString& documento, const QString& nome, const QString& pessoa, const QString& data, qint64 valor,
              const QString& orgao, const QString& subem) {
     return "1" + QString(" 123") + " 201" + Dir(nempg, 10) + pago + Esq(numero, 10) + "2013" + Esq(serie, 3) +
-           Brancos(3) + Esq(documento, 14) + Esq(nome, 50) + pessoa + data + Valor(valor) + Brancos(16) +
+           Brancos(3) + Esq(documento, 14) + Esq(nome, 50) + pessoa + data + ValorAbsoluto(valor) + Brancos(16) +
            Brancos(120) + "201303" + orgao + Dir(subem, 10);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Documentos, NotaFiscalUmaVezPorDiaDePagamento) {
 QString Folha(const QString& nempg, const QString& pago, const QString& ano, const QString& descricao, qint64 valor,
               const QString& numsub) {
     return "1" + QString(" 123") + " 201" + Dir(nempg, 10) + pago + ano + " 3" + ano + Esq(descricao, 120) +
-           Valor(valor) + "201303" + " 201" + Esq(numsub, 10);
+           ValorAbsoluto(valor) + "201303" + " 201" + Esq(numsub, 10);
 }
 
 TEST_F(Documentos, FolhaDePagamento) {

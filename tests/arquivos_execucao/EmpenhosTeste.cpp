@@ -38,9 +38,9 @@ struct CamposEmpenho {
     QString funcao = " 4", subfuncao = " 122", programa = "   1", temContrato = "N", temLicitacao = "N";
     QString texto() const {
         return "1" + QString(" 123") + unidade + Dir(nempg, 10) + Esq(licitacao, 36) + "2013" + Esq(tipoProj, 1) +
-               Dir(projeto, 4) + Dir(fonte, 4) + Brancos(14) + Dir(natureza, 8) + Valor(valor) + Esq(descricao, 255) +
-               tipo + data + Esq(contrato, 16) + Esq(nome, 50) + "201303" + Esq(documento, 14) + pessoa + orgao +
-               Esq(dispensa, 16) + "0" + funcao + subfuncao + programa + temContrato + temLicitacao;
+               Dir(projeto, 4) + Dir(fonte, 4) + Brancos(14) + Dir(natureza, 8) + ValorAbsoluto(valor) +
+               Esq(descricao, 255) + tipo + data + Esq(contrato, 16) + Esq(nome, 50) + "201303" + Esq(documento, 14) +
+               pessoa + orgao + Esq(dispensa, 16) + "0" + funcao + subfuncao + programa + temContrato + temLicitacao;
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(Empenhos, MesSemEmpenhoNaoDeixaArquivo) {
 // descrição X(255).
 QString Mov(const QString& unidade, const QString& nempg, const QString& tipo, const QString& data, qint64 valor,
             const QString& descricao, const QString& orgao = " 201") {
-    return "1" + QString(" 123") + unidade + Dir(nempg, 10) + "2013" + orgao + tipo + data + Valor(valor) +
+    return "1" + QString(" 123") + unidade + Dir(nempg, 10) + "2013" + orgao + tipo + data + ValorAbsoluto(valor) +
            Esq(descricao, 255);
 }
 
@@ -150,7 +150,8 @@ TEST_F(Empenhos, ReforcosEAnulacoes) {
 // LIQEMP: unidade N(4), empenho N(10), UG, data D(8), valor V(16), ano, período, órgão N(4), zero N(10).
 QString Liq(const QString& nempg, const QString& data, qint64 valor, const QString& unidade = " 201",
             const QString& orgao = " 201") {
-    return "1" + unidade + Dir(nempg, 10) + " 123" + data + Valor(valor) + "2013" + "201303" + orgao + Dir("0", 10);
+    return "1" + unidade + Dir(nempg, 10) + " 123" + data + ValorAbsoluto(valor) + "2013" + "201303" + orgao +
+           Dir("0", 10);
 }
 
 TEST_F(Empenhos, LiquidacoesSomadasPorDia) {

@@ -6,7 +6,8 @@ namespace {
 
 // MOVCONTA: ano N(4), UG N(4), conta X(34), tipo X(1), período N(6), débitos V(16), créditos V(16).
 QString Mov(const QString& conta, const QString& tipo, qint64 debito, qint64 credito, const QString& periodo = "201303") {
-    return "1" + QString("2013") + " 123" + Esq(conta, 34) + tipo + periodo + Valor(debito) + Valor(credito);
+    return "1" + QString("2013") + " 123" + Esq(conta, 34) + tipo + periodo + ValorAbsoluto(debito) +
+           ValorAbsoluto(credito);
 }
 
 class MovConta : public ArquivosExecucao {
@@ -99,7 +100,7 @@ TEST(ConciliaRegras, DataDoItem) {
 QString Item(const QString& conta, const QString& tipo, const QString& nome, const QString& data, qint64 valor,
              const QString& reg, const QString& tipoDoc, const QString& doc) {
     return "1" + data.mid(4, 4) + " 123" + Esq(conta, 34) + data.mid(4, 4) + data.mid(2, 2) + "0" + Esq(tipo, 1) +
-           Esq(nome, 100) + data + Valor(valor) + Dir(reg, 8) + tipoDoc + Dir(doc, 8);
+           Esq(nome, 100) + data + ValorAbsoluto(valor) + Dir(reg, 8) + tipoDoc + Dir(doc, 8);
 }
 
 // O procedimento da suíte trocado por um que devolve as linhas de uma tabela do teste: os casos

@@ -56,7 +56,7 @@ protected:
 // documento N(8), ordem N(20), período, órgão N(4), subempenho N(10), tipo.
 QString Pag(const QString& nempg, const QString& data, const QString& ano, qint64 valor, const QString& conta,
             const QString& doc, const QString& ordem, const QString& orgao, const QString& numsub, const QString& tipo) {
-    return "1" + QString(" 123") + " 201" + Dir(nempg, 10) + data + ano + Valor(valor) + Esq(conta, 34) + "2" +
+    return "1" + QString(" 123") + " 201" + Dir(nempg, 10) + data + ano + ValorAbsoluto(valor) + Esq(conta, 34) + "2" +
            Dir(doc, 8) + Dir(ordem, 20) + "201303" + orgao + Dir(numsub, 10) + tipo;
 }
 
@@ -76,9 +76,9 @@ TEST_F(Pagamentos, PagEmp2) {
 // pagadora, 68 brancos, bloco do documento (27), 16 brancos, valor, dois zeros, ano do empenho.
 QString PagRet(const QString& nempg, const QString& numsub, const QString& conta, qint64 valor, const QString& data,
                const QString& bloco) {
-    return "1" + QString(" 123") + " 201" + " 201" + Dir(nempg, 10) + Dir(numsub, 10) + Esq(conta, 34) + Valor(valor) +
-           "201303" + data + Esq(conta, 34) + Brancos(68) + bloco + Brancos(16) + Valor(valor) + Valor(0) + Valor(0) +
-           "2013";
+    return "1" + QString(" 123") + " 201" + " 201" + Dir(nempg, 10) + Dir(numsub, 10) + Esq(conta, 34) +
+           ValorAbsoluto(valor) + "201303" + data + Esq(conta, 34) + Brancos(68) + bloco + Brancos(16) +
+           ValorAbsoluto(valor) + ValorAbsoluto(0) + ValorAbsoluto(0) + "2013";
 }
 
 TEST_F(Pagamentos, PagRetencaoLevaAsDemaisExtraorcamentarias) {
@@ -92,7 +92,7 @@ TEST_F(Pagamentos, PagRetencaoLevaAsDemaisExtraorcamentarias) {
 // documento X(14), tipo de pessoa, conta X(34), tipo e número do documento, ordem N(20), período.
 QString Extra(const QString& ordem, const QString& data, qint64 valor, const QString& nome, const QString& cpf,
               const QString& pessoa, const QString& tipoDoc, const QString& doc) {
-    return "1" + QString(" 123") + "3" + Dir(ordem, 10) + data + "2013" + Valor(valor) +
+    return "1" + QString(" 123") + "3" + Dir(ordem, 10) + data + "2013" + ValorAbsoluto(valor) +
            Esq("PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA", 255) + Esq(nome, 50) + Esq(cpf, 14) + pessoa +
            Esq(BANCO, 34) + tipoDoc + doc + Dir(ordem, 20) + "201303";
 }
@@ -119,8 +119,8 @@ TEST_F(Pagamentos, CadaPagamentoEmUmSoArquivo) {
 // RETENCAO: UG, unidade, empenho, ano, exercício, data, conta X(34), valor, período, órgão,
 // subempenho.
 QString Ret(const QString& nempg, const QString& data, const QString& conta, qint64 valor, const QString& numsub) {
-    return "1" + QString(" 123") + " 201" + Dir(nempg, 10) + "2013" + "2013" + data + Esq(conta, 34) + Valor(valor) +
-           "201303" + " 201" + Dir(numsub, 10);
+    return "1" + QString(" 123") + " 201" + Dir(nempg, 10) + "2013" + "2013" + data + Esq(conta, 34) +
+           ValorAbsoluto(valor) + "201303" + " 201" + Dir(numsub, 10);
 }
 
 TEST_F(Pagamentos, RetencoesPelaFichaDeReceitaDaUnidade) {

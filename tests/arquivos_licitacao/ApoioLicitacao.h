@@ -6,8 +6,6 @@
 #include <QDate>
 #include <QVariant>
 
-// V(16) de um valor em centavos: dígitos com zeros à esquerda.
-inline QString Valor(qint64 centavos) { return QString::number(centavos).rightJustified(16, QChar('0')); }
 inline QString Zeros16() { return QString(16, QChar('0')); }
 inline const QString UG = QStringLiteral(" 123");
 

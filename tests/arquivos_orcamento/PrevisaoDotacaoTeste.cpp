@@ -4,9 +4,6 @@
 
 namespace {
 
-// V(16) de um valor em centavos: dígitos com zeros à esquerda.
-QString Valor(qint64 centavos) { return QString::number(centavos).rightJustified(16, QChar('0')); }
-
 class Previsao : public ArquivosOrcamento {
 protected:
     void SetUp() override {

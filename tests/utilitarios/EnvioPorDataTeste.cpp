@@ -7,9 +7,6 @@
 
 namespace {
 
-// V(16) em centavos.
-QString Valor(qint64 centavos) { return QString::number(centavos).rightJustified(16, QChar('0')); }
-
 // DOTACAO: UG N(4), natureza N(8), unidade N(4), ano X(4), tipo do projeto X(1), projeto N(4),
 // fonte do TCM N(4), função N(2), subfunção N(4), programa N(4), valor V(16), branco,
 // "000000", "000000", órgão N(4).

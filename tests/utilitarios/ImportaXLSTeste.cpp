@@ -1,6 +1,6 @@
 // Importação da tabela de receita do TCM a partir de planilha: o arquivo gravado, o progresso,
 // as mensagens e a tabela anterior preservada quando a planilha não pode ser lida.
-#include "apoio/apoio.h"
+#include "ApoioUtilitarios.h"
 #include "datapacket/PacoteDados.h"
 #include "siga/engine/Mensagens.h"
 #include "siga/engine/TabelaTCE.h"
@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Planilhas(const char* nome) { return DadosTeste(QStringLiteral("planilhas/") + QString::fromUtf8(nome)); }
 
 struct Acompanhamento : ObservadorImportacao {
     int posicao = -1, maximo = -1, chamadasStatus = 0;

@@ -1,6 +1,6 @@
 // Leitura da primeira planilha de .xls e .xlsx (pastas de trabalho de tests/dados/planilhas,
 // feitas pelo gera.py de lá: xlwt para .xls, zip de XML para .xlsx).
-#include "apoio/apoio.h"
+#include "ApoioUtilitarios.h"
 #include "funcoes/Erro.h"
 #include "utilitarios/LeitorPlanilha.h"
 
@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Planilhas(const char* nome) { return DadosTeste(QStringLiteral("planilhas/") + QString::fromUtf8(nome)); }
 
 // O conteúdo de tipos.xls/tipos.xlsx como a pessoa vê no Excel (gera.py, linhas 1 a 6).
 const QVector<QStringList> TIPOS = {

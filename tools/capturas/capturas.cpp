@@ -1,6 +1,7 @@
 // Capturas de tela de todas as janelas, para `make screenshots` (scripts/screenshots.sh).
 // Só roda com SIGA_CAPTURAS=<pasta de saída> e VORA_DIR numa instalação (a de demonstração):
 // abre a janela principal, gera o mês da instalação e grava um PNG por janela.
+#include "ApoioCapturas.h"
 #include "ApoioJanelas.h"
 #include "app/Aguarde.h"
 #include "app/Aplicacao.h"
@@ -25,7 +26,6 @@
 #include "utilitarios/janelas/TfrmCaminhoNotas.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QDir>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -36,7 +36,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <QTextStream>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -45,45 +44,6 @@
 namespace {
 
 QString g_saida;
-
-void Espera(int ms = 50)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
-// A janela com uma barra de título desenhada (a plataforma offscreen não tem decoração).
-QImage ComTitulo(QWidget* w)
-{
-    const QPixmap conteudo = w->grab();
-    const QString titulo = w->window()->windowTitle();
-    if (titulo.isEmpty())
-        return conteudo.toImage();
-    const int barra = 26;
-    QImage img(conteudo.width(), conteudo.height() + barra, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, img.width(), 0);
-    g.setColorAt(0, QColor(40, 60, 100));
-    g.setColorAt(1, QColor(90, 115, 160));
-    p.fillRect(QRect(0, 0, img.width(), barra), g);
-    QFont f = QApplication::font();
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(8, 0, img.width() - 40, barra), Qt::AlignVCenter | Qt::AlignLeft, titulo);
-    p.drawText(QRect(img.width() - 26, 0, 20, barra), Qt::AlignCenter, QStringLiteral("✕"));
-    p.drawPixmap(0, barra, conteudo);
-    p.end();
-    return img;
-}
-
-void Grava(QWidget* w, const QString& nome)
-{
-    Espera();
-    const QString arquivo = QDir(g_saida).filePath(nome + QStringLiteral(".png"));
-    EXPECT_TRUE(ComTitulo(w).save(arquivo)) << arquivo.toStdString();
-    QTextStream(stdout) << "captura: " << arquivo << "\n";
-}
 
 // A janela sobre o fundo escurecido de ExibeModal, composta como a tela mostraria.
 void GravaComFundo(QWidget* principal, QWidget* alvo, const QString& nome, const QSize& tela)

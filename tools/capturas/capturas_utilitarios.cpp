@@ -1,5 +1,6 @@
 // Capturas das janelas dos utilitários para `make screenshots` (com SIGA_CAPTURAS e VORA_DIR
 // na instalação de demonstração), cada uma com os dados da demonstração.
+#include "ApoioCapturas.h"
 #include "ApoioJanelas.h"
 #include "app/EditData.h"
 #include "siga/engine/Mensagens.h"
@@ -11,43 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTextStream>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A janela com uma barra de título desenhada (a plataforma offscreen não tem decoração).
-void Grava(QWidget* w, const QString& nome)
-{
-    QTest::qWait(50);
-    QApplication::processEvents();
-    const QPixmap conteudo = w->grab();
-    const int barra = 26;
-    QImage img(conteudo.width(), conteudo.height() + barra, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, img.width(), 0);
-    g.setColorAt(0, QColor(40, 60, 100));
-    g.setColorAt(1, QColor(90, 115, 160));
-    p.fillRect(QRect(0, 0, img.width(), barra), g);
-    QFont f = QApplication::font();
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(8, 0, img.width() - 40, barra), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
-    p.drawText(QRect(img.width() - 26, 0, 20, barra), Qt::AlignCenter, QStringLiteral("✕"));
-    p.drawPixmap(0, barra, conteudo);
-    p.end();
-    const QString arquivo = QDir(qEnvironmentVariable("SIGA_CAPTURAS")).filePath(nome + QStringLiteral(".png"));
-    EXPECT_TRUE(img.save(arquivo)) << arquivo.toStdString();
-    QTextStream(stdout) << "captura: " << arquivo << "\n";
-}
-
-} // namespace
 
 TEST(Capturas, Utilitarios)
 {
