@@ -21,8 +21,10 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -39,8 +41,8 @@
 
 namespace {
 
-// 130/143: interrompida por Ctrl+C (SIGINT) ou SIGTERM, a convenção do shell (128 + sinal); os
-// arquivos seguintes não foram gerados.
+// 130/143: interrompida por Ctrl+C (SIGINT) ou SIGTERM, a convenção do shell (128 + sinal); a
+// pasta de saída ficou como estava.
 enum Saida { SAIDA_OK = 0, SAIDA_ERROS_DADOS = 1, SAIDA_RECUSADA = 2, SAIDA_FALHA = 3, SAIDA_CANCELADA = 130,
              SAIDA_TERMINADA = 143 };
 
@@ -108,11 +110,12 @@ QString textoAjuda() {
         "  Arquivo, Registros, Data, Tamanho, Status), os erros do log (tipo, chave, erro,\n"
         "  solução) e a mensagem de conclusão. Avisos e mensagens de erro vão para a saída\n"
         "  de erros. O log de erros também fica em LOG_ERROS.XML, na pasta da instalação.\n"
-        "  Ctrl+C (ou SIGTERM) cancela a geração na próxima linha lida: o arquivo em\n"
-        "  andamento é descartado (\"Não Gerado\") e os já gerados ficam. Um segundo sinal\n"
-        "  encerra na hora (nenhum arquivo fica pela metade). Uma geração trava a pasta de\n"
-        "  saída e os arquivos da instalação enquanto grava: outra geração na mesma pasta ou\n"
-        "  instalação é recusada (código 2).\n"
+        "  Os arquivos de uma geração aparecem juntos na pasta quando ela termina (código 0\n"
+        "  ou 1); os da seleção sem informação no mês saem da pasta. Uma geração que falha\n"
+        "  ou é interrompida deixa a pasta como estava. Ctrl+C (ou SIGTERM) cancela a\n"
+        "  geração, também no meio de um comando que espera o banco, e o programa sai em\n"
+        "  até um segundo. Uma geração trava a pasta de saída e os arquivos da instalação\n"
+        "  enquanto grava: outra geração na mesma pasta ou instalação é recusada (código 2).\n"
         "\n"
         "Códigos de saída:\n"
         "  0  todos os arquivos gerados sem erros de dados\n"
@@ -120,7 +123,7 @@ QString textoAjuda() {
         "  2  geração recusada por uma verificação prévia ou por uma opção inválida\n"
         "     (a mensagem é exibida)\n"
         "  3  falha de banco de dados ou de leitura/gravação de arquivo (a mensagem é exibida)\n"
-        "  130  geração interrompida com Ctrl+C (os arquivos seguintes não foram gerados)\n"
+        "  130  geração interrompida com Ctrl+C (nenhum arquivo foi gravado na pasta)\n"
         "  143  geração interrompida por SIGTERM (idem)\n"
         "\n"
         "importar-xls ARQUIVO [--pasta DIR]:\n"
@@ -241,14 +244,16 @@ private:
         m_obs.limpa();
         todas << quebras(x);
         ultima = quebras(x);
-        if (podeSerConclusao && x == MensagemComErros()) {
+        // A conclusão pode trazer depois dela os arquivos que saíram da pasta.
+        if (podeSerConclusao && x.startsWith(MensagemComErros())) {
             // No terminal não há botão "Visualizar Erros": diz onde o log está.
             conclusao = QStringLiteral("Arquivos Gerados Com Erro! O log de erros está em %1.")
-                            .arg(QDir::toNativeSeparators(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML"))));
+                            .arg(QDir::toNativeSeparators(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML")))) +
+                        quebras(x.mid(MensagemComErros().size()));
             ultima = conclusao;
             return true;
         }
-        if (podeSerConclusao && x == MensagemSucesso(pasta)) {
+        if (podeSerConclusao && x.startsWith(MensagemSucesso(pasta))) {
             conclusao = quebras(x);
             return true;
         }
@@ -438,6 +443,19 @@ QString pastaDaOpcao(const QString& valor) {
     return p;
 }
 
+// O que um sinal para: a geração em andamento, ou a consulta antes dela (na thread de vigia).
+std::mutex g_travaExecucao;
+Execucao* g_execucao = nullptr;
+std::atomic<quint64> g_idBanco{0};
+
+void paraPorSinal() {
+    const std::lock_guard<std::mutex> trava(g_travaExecucao);
+    if (g_execucao)
+        g_execucao->cancela();
+    else
+        CancelaComandoBanco(g_idBanco.load());
+}
+
 // Um sinal chegou antes de a geração começar: nada foi gravado.
 int interrompida(MensagensCli& msg) {
     msg.erro(QStringLiteral("Atenção"), QStringLiteral("Geração interrompida (%1) antes de começar; nenhum arquivo foi gravado.")
@@ -511,6 +529,7 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     QSqlDatabase db;
     try {
         db = Tdm::instancia().conexao();
+        g_idBanco = IdConexaoBanco(db);
         if (SinalRecebido()) return interrompida(msg);
         // A entidade: nome no cabeçalho, unidade gestora e responsável. Informada na linha de
         // comando, vale como sair do campo na janela; as opções dadas continuam valendo.
@@ -536,6 +555,8 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
             if (!tem("unidade") && !TextoEmBranco(e->codaudesp)) p.unidade = e->codaudesp;
         }
     } catch (const std::exception& e) {
+        // Um sinal cancela a consulta em andamento, que volta com erro: é a interrupção.
+        if (SinalRecebido()) return interrompida(msg);
         msg.erro(QStringLiteral("Atenção"), TextoErro(e));
         return SAIDA_FALHA;
     }
@@ -546,6 +567,11 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     Execucao exec(db, msg, obs);
     exec.defineAnoInstalacao(Tdm::instancia().anoInstalacao());
     obs.execucao = &exec;
+    {
+        const std::lock_guard<std::mutex> trava(g_travaExecucao);
+        g_execucao = &exec;
+    }
+    if (SinalRecebido()) exec.cancela();
     ResultadoExecucao r;
     try {
         r = exec.executa(p);
@@ -553,6 +579,10 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         obs.limpa();
         msg.erro(QStringLiteral("Atenção"), TextoErro(e));
         r = ResultadoExecucao::Falhou;
+    }
+    {
+        const std::lock_guard<std::mutex> trava(g_travaExecucao);
+        g_execucao = nullptr;
     }
     obs.limpa();
     if (exec.temGeracao()) linhas = exec.geracao().linhas();
@@ -631,6 +661,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(SIGA_VERSAO));
 
     if (argc > 1 && std::strcmp(argv[1], "importar-xls") == 0) return importarXls();
+    AoReceberSinal([](int) { paraPorSinal(); });
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -4,6 +4,7 @@
 #include "funcoes/Funcoes.h"
 #include "funcoes/GravacaoSegura.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -72,11 +73,21 @@ void ArquivoIni::carrega()
     m_crlf = true;
     m_utf8 = false;
     m_bom = false;
+    m_ilegivel.clear();
 
+    // Arquivo ausente ou ilegível: tudo lê o padrão; o ilegível fica anotado.
     QFile arquivo(m_caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return; // arquivo ausente ou ilegível: tudo lê o padrão
-    QByteArray bytes = arquivo.readAll();
+    if (!arquivo.exists())
+        return;
+    QByteArray bytes;
+    if (arquivo.open(QIODevice::ReadOnly))
+        bytes = arquivo.readAll();
+    if (!arquivo.isOpen() || arquivo.error() != QFileDevice::NoError) {
+        m_ilegivel = MotivoArquivoIlegivel(m_caminho);
+        if (m_ilegivel.isEmpty())
+            m_ilegivel = arquivo.errorString();
+        return;
+    }
     arquivo.close();
 
     QString texto;
@@ -212,6 +223,7 @@ bool ArquivoIni::existeSecao(const QString& secao) const
 void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
 {
     carrega();
+    recusaIlegivel();
     altera(secao, chave, valor);
     salva();
 }
@@ -221,9 +233,18 @@ void ArquivoIni::gravaVarios(const QString& secao, const QVector<QPair<QString, 
     if (pares.isEmpty())
         return;
     carrega();
+    recusaIlegivel();
     for (const auto& [chave, valor] : pares)
         altera(secao, chave, valor);
     salva();
+}
+
+void ArquivoIni::recusaIlegivel() const
+{
+    if (!m_ilegivel.isEmpty())
+        throw ErroArquivo(QStringLiteral("O arquivo %1 não pôde ser lido (%2) e não foi regravado, para não perder o "
+                                         "que ele contém.")
+                              .arg(QDir::toNativeSeparators(m_caminho), m_ilegivel));
 }
 
 void ArquivoIni::altera(const QString& secao, const QString& chave, const QString& valorDado)

@@ -22,7 +22,11 @@ public:
     // "True"/"False" (qualquer caixa) ou um inteiro (diferente de zero é verdadeiro);
     // ausente, vazio ou outro texto lê o padrão.
     bool leBool(const QString& secao, const QString& chave, bool padrao) const;
-    // Lança ErroArquivo quando não consegue gravar.
+    // Vazio quando o arquivo foi lido (ou não existe); senão por que não pôde ser lido. Um
+    // arquivo que existe e não pôde ser lido nunca é regravado: gravar só as chaves conhecidas
+    // perderia as outras seções.
+    const QString& motivoIlegivel() const { return m_ilegivel; }
+    // Lança ErroArquivo quando não consegue gravar, ou quando o arquivo existe e não pôde ser lido.
     void grava(const QString& secao, const QString& chave, const QString& valor);
     // Várias chaves da seção numa gravação só (uma leitura, uma troca do arquivo), com o mesmo
     // resultado de `grava` chamada para cada par, na ordem. Lista vazia não toca o arquivo.
@@ -44,6 +48,7 @@ private:
 
     void carrega();
     void salva() const;
+    void recusaIlegivel() const;
     // Altera a chave nas linhas em memória (sem ler nem gravar o arquivo).
     void altera(const QString& secao, const QString& chave, const QString& valor);
     qsizetype achaSecao(QStringView secao) const;
@@ -57,4 +62,5 @@ private:
     bool m_crlf = true;
     bool m_utf8 = false;
     bool m_bom = false;
+    QString m_ilegivel;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 #include <QtEndian>
@@ -16,6 +17,10 @@
 #include <ibase.h>
 
 #include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -45,6 +50,33 @@ QString PrimeiroNaoVazio(const QByteArray& ambiente, const QString& chaveIni, co
     if (!doIni.isEmpty())
         return doIni;
     return QString::fromLatin1(padrao);
+}
+
+// As conexões abertas por AbreNoLocal: um cancelamento forçado só vale para uma conexão que
+// ainda está aberta (o fechamento tira a conexão daqui antes, com a mesma trava).
+std::mutex g_travaConexoes;
+std::set<quint64>& conexoesAbertas()
+{
+    static std::set<quint64> c;
+    return c;
+}
+
+constexpr std::chrono::milliseconds ESPERA_CANCELAMENTO{300};
+
+void lembraConexao(const QSqlDatabase& db)
+{
+    if (const quint64 id = IdConexaoBanco(db)) {
+        const std::lock_guard<std::mutex> trava(g_travaConexoes);
+        conexoesAbertas().insert(id);
+    }
+}
+
+void esqueceConexao(const QSqlDatabase& db)
+{
+    if (const quint64 id = IdConexaoBanco(db)) {
+        const std::lock_guard<std::mutex> trava(g_travaConexoes);
+        conexoesAbertas().erase(id);
+    }
 }
 
 // O motivo de uma falha de conexão em português, pelo vetor de status da biblioteca cliente,
@@ -145,8 +177,10 @@ void AbreNoLocal(QSqlDatabase& db, const QString& local, bool diagnostico, bool 
     if (diagnostico && BancoNoServidor(local) && !AbreEFecha(local, &motivo))
         throw ErroConexao(local, motivo, avisoDoSistema);
     ConfiguraConexao(db, local);
-    if (db.open())
+    if (db.open()) {
+        lembraConexao(db);
         return;
+    }
     if (diagnostico && !BancoNoServidor(local) && !AbreEFecha(local, &motivo))
         throw ErroConexao(local, motivo, avisoDoSistema);
     motivo = db.lastError().text().trimmed();
@@ -270,6 +304,7 @@ void Tdm::fecha()
     if (db.isOpen() && m_emTransacao)
         db.rollback();
     m_emTransacao = false;
+    esqueceConexao(db);
     db.close();
 }
 
@@ -300,6 +335,7 @@ void FechaConexaoNomeada(const QString& nome)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nome, false);
+        esqueceConexao(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(nome);
@@ -352,4 +388,32 @@ bool Tdm::desfaz()
         throw ErroBanco(TextoErroBanco(db.lastError()));
     }
     return true;
+}
+
+quint64 IdConexaoBanco(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return 0;
+    const QVariant h = db.driver()->handle();
+    if (h.metaType() != QMetaType::fromType<isc_db_handle>())
+        return 0;
+    return quint64(*static_cast<const isc_db_handle*>(h.constData()));
+}
+
+void CancelaComandoBanco(quint64 id)
+{
+    if (!id)
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_db_handle h = isc_db_handle(id);
+    fb_cancel_operation(status, &h, fb_cancel_raise);
+    std::thread([id] {
+        std::this_thread::sleep_for(ESPERA_CANCELAMENTO);
+        const std::lock_guard<std::mutex> trava(g_travaConexoes);
+        if (!conexoesAbertas().count(id))
+            return;
+        ISC_STATUS_ARRAY s;
+        isc_db_handle h = isc_db_handle(id);
+        fb_cancel_operation(s, &h, fb_cancel_abort);
+    }).detach();
 }

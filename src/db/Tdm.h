@@ -38,6 +38,14 @@ bool BancoNoServidor(const QString& local);
 QSqlDatabase AbreConexaoNomeada(const QString& nome, const QString& local);
 void FechaConexaoNomeada(const QString& nome);
 
+// O comando em andamento numa conexão, cancelado de outra thread (botão de parar, Ctrl+C,
+// SIGTERM) pela chamada própria do motor: na hora o pedido de cancelamento; se a conexão
+// continua aberta um instante depois (um servidor que parou de responder não atende o pedido),
+// a conexão é fechada pelo lado do cliente e o comando que esperava o servidor volta com erro.
+// O identificador é o da conexão aberta (0 quando não há), lido na thread dela.
+quint64 IdConexaoBanco(const QSqlDatabase& db);
+void CancelaComandoBanco(quint64 id);
+
 class Tdm {
 public:
     static Tdm& instancia();

@@ -1,7 +1,9 @@
 #include "funcoes/Sinais.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <mutex>
 #include <pthread.h>
 #include <set>
@@ -12,33 +14,58 @@
 namespace {
 
 std::atomic<int> g_sinal{0};
+std::atomic<int> g_secoesCriticas{0};
 std::mutex g_mutex;
 std::function<void(int)> g_acao;
+sigset_t g_conjunto;  // os sinais que a vigia atende
 std::set<std::string>& temporarios() {
     static std::set<std::string> t;
     return t;
 }
 
-void vigia(sigset_t conjunto) {
+// Prazo entre o primeiro sinal e a saída à força: a geração cancela o comando do banco e sai
+// bem antes; o prazo só vale quando algo não responde.
+constexpr long PRAZO_MS = 1000;
+
+[[noreturn]] void saiAgora() {
+    // Uma publicação em andamento termina (leva milissegundos); depois disso nada se espera.
+    for (int i = 0; i < 500 && g_secoesCriticas.load() > 0; ++i) ::usleep(10000);
+    {
+        std::lock_guard<std::mutex> trava(g_mutex);
+        for (const std::string& t : temporarios()) ::unlink(t.c_str());
+    }
+    ::_exit(CodigoSaidaSinal(g_sinal.load()));
+}
+
+void vigia() {
     for (;;) {
         int sinal = 0;
-        if (sigwait(&conjunto, &sinal) != 0) continue;
+        if (sigwait(&g_conjunto, &sinal) != 0) continue;
         int esperado = 0;
-        if (g_sinal.compare_exchange_strong(esperado, sinal)) {
-            std::function<void(int)> acao;
-            {
-                std::lock_guard<std::mutex> trava(g_mutex);
-                acao = g_acao;
-            }
-            if (acao) acao(sinal);
-            continue;
-        }
-        // Segundo sinal: nada de arquivo pela metade com o nome final; só os temporários caem.
+        if (!g_sinal.compare_exchange_strong(esperado, sinal)) saiAgora();
+        std::function<void(int)> acao;
         {
             std::lock_guard<std::mutex> trava(g_mutex);
-            for (const std::string& t : temporarios()) ::unlink(t.c_str());
+            acao = g_acao;
         }
-        ::_exit(CodigoSaidaSinal(g_sinal.load()));
+        if (acao) acao(sinal);
+        // Até o prazo, só um segundo sinal interessa; no fim dele o processo sai.
+        timespec limite{};
+        ::clock_gettime(CLOCK_MONOTONIC, &limite);
+        limite.tv_sec += PRAZO_MS / 1000;
+        limite.tv_nsec += (PRAZO_MS % 1000) * 1000000L;
+        if (limite.tv_nsec >= 1000000000L) {
+            limite.tv_sec += 1;
+            limite.tv_nsec -= 1000000000L;
+        }
+        for (;;) {
+            timespec agora{};
+            ::clock_gettime(CLOCK_MONOTONIC, &agora);
+            long restanteNs = (limite.tv_sec - agora.tv_sec) * 1000000000L + (limite.tv_nsec - agora.tv_nsec);
+            if (restanteNs <= 0) saiAgora();
+            const timespec espera{restanteNs / 1000000000L, restanteNs % 1000000000L};
+            if (sigtimedwait(&g_conjunto, nullptr, &espera) > 0) saiAgora();
+        }
     }
 }
 
@@ -48,16 +75,19 @@ void InstalaSinais() {
     static bool instalado = false;
     if (instalado) return;
     instalado = true;
-    sigset_t conjunto;
-    sigemptyset(&conjunto);
-    sigaddset(&conjunto, SIGINT);
-    sigaddset(&conjunto, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &conjunto, nullptr);
-    // Um SIGINT herdado como ignorado (processo em segundo plano de um script) seria descartado
-    // antes de chegar à vigia: volta ao padrão, que com o sinal bloqueado só o deixa pendente.
-    std::signal(SIGINT, SIG_DFL);
+    sigemptyset(&g_conjunto);
+    sigaddset(&g_conjunto, SIGTERM);
+    // Um SIGINT herdado como ignorado (tarefa em segundo plano de um script) fica ignorado a
+    // execução inteira, como o shell espera; senão a vigia o atende.
+    struct sigaction atual {};
+    const bool intIgnorado = ::sigaction(SIGINT, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
+    if (!intIgnorado) sigaddset(&g_conjunto, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &g_conjunto, nullptr);
+    // SIGTERM herdado como ignorado seria descartado antes de chegar à vigia: volta ao padrão,
+    // que com o sinal bloqueado só o deixa pendente.
     std::signal(SIGTERM, SIG_DFL);
-    std::thread(vigia, conjunto).detach();
+    if (!intIgnorado) std::signal(SIGINT, SIG_DFL);
+    std::thread(vigia).detach();
 }
 
 int SinalRecebido() { return g_sinal.load(); }
@@ -79,12 +109,13 @@ void EsqueceTemporario(const char* caminho) {
     temporarios().erase(caminho);
 }
 
+SecaoCritica::SecaoCritica() { ++g_secoesCriticas; }
+
+SecaoCritica::~SecaoCritica() { --g_secoesCriticas; }
+
 void ComSinaisLiberados(const std::function<void()>& acao) {
-    sigset_t conjunto, anterior;
-    sigemptyset(&conjunto);
-    sigaddset(&conjunto, SIGINT);
-    sigaddset(&conjunto, SIGTERM);
-    pthread_sigmask(SIG_UNBLOCK, &conjunto, &anterior);
+    sigset_t anterior;
+    pthread_sigmask(SIG_UNBLOCK, &g_conjunto, &anterior);
     acao();
     pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
 }

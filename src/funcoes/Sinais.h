@@ -1,9 +1,12 @@
 #pragma once
 // Ctrl+C (SIGINT) e SIGTERM: bloqueados em todas as threads desde o começo do main e recebidos
 // por uma thread de vigia (sigwait). Assim o motor do banco, que instala os próprios tratadores,
-// nunca se desliga no meio de uma abertura, e o programa encerra na ordem: o primeiro sinal só
-// é anotado (a geração para no próximo limite de arquivo, a janela fecha); o segundo apaga os
-// temporários em gravação e sai na hora. Código de saída: 128 + sinal (130, 143).
+// nunca se desliga no meio de uma abertura, e o programa encerra na ordem: o primeiro sinal é
+// anotado e entregue a quem pediu (a geração cancela o comando do banco em andamento e para, a
+// janela fecha). Se o processo ainda não saiu um segundo depois, ou se chega um segundo sinal,
+// os temporários em gravação e as travas caem e o processo sai na hora. Código de saída:
+// 128 + sinal (130, 143). Um SIGINT que o programa recebeu ignorado (tarefa em segundo plano de
+// um script) continua ignorado; SIGTERM sempre para.
 #include <functional>
 
 // Chamar no começo do main, antes de criar qualquer thread (QCoreApplication, banco).
@@ -13,9 +16,18 @@ int SinalRecebido();
 int CodigoSaidaSinal(int sinal);
 // Chamada na thread de vigia quando o primeiro sinal chega (a janela agenda o fechamento).
 void AoReceberSinal(std::function<void(int sinal)> acao);
-// Temporários em gravação, apagados se o processo sair por um segundo sinal.
+// Temporários em gravação e arquivos de trava, apagados se o processo sair à força.
 void LembraTemporario(const char* caminho);
 void EsqueceTemporario(const char* caminho);
+// Enquanto existir, a saída à força espera: os arquivos de uma geração não ficam meio
+// publicados.
+class SecaoCritica {
+public:
+    SecaoCritica();
+    ~SecaoCritica();
+    SecaoCritica(const SecaoCritica&) = delete;
+    SecaoCritica& operator=(const SecaoCritica&) = delete;
+};
 // Máscara de sinais normal na thread atual enquanto `acao` roda: um programa iniciado dali
 // (editor, visualizador de ajuda) não herda os sinais bloqueados.
 void ComSinaisLiberados(const std::function<void()>& acao);

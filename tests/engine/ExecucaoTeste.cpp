@@ -5,6 +5,7 @@
 #include "datapacket/PacoteDados.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
+#include "funcoes/GravacaoSegura.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Parametros.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -75,6 +78,7 @@ protected:
 };
 
 const QString SUCESSO_PREFIXO = QStringLiteral("Operação Concluida com Sucesso!\r\rArquivos Gerados em: ");
+const QString CANCELADA = QStringLiteral("Operação Cancelada!!\r\rNenhum arquivo foi gravado: a pasta ");
 
 // Geradores de teste, ligados por usaOrdem.
 void GeraUmDetalhe(Geracao& g) {
@@ -181,9 +185,11 @@ TEST_F(Execucao_, CancelarNoMeioParaNoProximoArquivo) {
     EXPECT_EQ(obs.iniciados.size(), 2);
     // O arquivo em andamento (já gravado sem linhas lidas) termina e fecha a linha.
     EXPECT_EQ(obs.concluidos.size(), 2);
-    EXPECT_EQ(arquivosSaida(), (QStringList{"Cargo.txt", "ContaCont.txt"}));
+    // Nada do que a geração cancelada gravou chega à pasta.
+    EXPECT_TRUE(arquivosSaida().isEmpty()) << arquivosSaida().join(' ').toStdString();
+    EXPECT_EQ(exec->geracao().linhas().value(0).status, StatusArquivo::NaoGerado);
     // Cancelada não é sucesso: nenhuma mensagem de conclusão, e o progresso não chega ao fim.
-    EXPECT_EQ(msg.textos(), QStringList{"Operação Cancelada!!"});
+    EXPECT_EQ(msg.textos(), QStringList{CANCELADA + p.pasta + " ficou como estava."});
     EXPECT_EQ(obs.posicaoGeral, 2);
     EXPECT_EQ(obs.maximoGeral, 4);
     EXPECT_EQ(obs.iniciadas, 1);
@@ -211,14 +217,16 @@ TEST_F(Execucao_, CancelarNoMeioDeUmArquivoDescartaOArquivo) {
         if (obs.iniciados.size() == 2 && pos == 1) exec->cancela();
     };
     EXPECT_EQ(roda(), ResultadoExecucao::Cancelada);
-    // Nada pela metade: o arquivo do meio não fica no disco, nem o da geração anterior.
-    EXPECT_EQ(arquivosSaida(), QStringList{"Cargo.txt"});
+    // Nada pela metade nem meses misturados: a pasta fica como estava, com o arquivo da
+    // geração anterior inteiro.
+    EXPECT_EQ(arquivosSaida(), QStringList{"ContaCont.txt"});
+    EXPECT_EQ(le(saida.path() + "/ContaCont.txt"), QByteArray("de uma geração anterior"));
     ASSERT_EQ(obs.concluidos.size(), 2);
     EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::Gerado);
     EXPECT_EQ(obs.concluidos[1].arquivo, "ContaCont.txt");
     EXPECT_EQ(obs.concluidos[1].status, StatusArquivo::NaoGerado);
     EXPECT_EQ(exec->geracao().linhas().last().status, StatusArquivo::NaoGerado);
-    EXPECT_EQ(msg.textos(), QStringList{"Operação Cancelada!!"});
+    EXPECT_EQ(msg.textos(), QStringList{CANCELADA + p.pasta + " ficou como estava."});
     EXPECT_EQ(obs.terminadas, QVector<ResultadoExecucao>{ResultadoExecucao::Cancelada});
 }
 
@@ -244,16 +252,22 @@ TEST_F(Execucao_, ErroDeDadosTerminaComAvisoELog) {
     EXPECT_TRUE(exec->log().vazio());
 }
 
-TEST_F(Execucao_, FalhaDeBancoNumGeradorParaAGeracaoEMantemOsAnteriores) {
+TEST_F(Execucao_, FalhaDeBancoNumGeradorParaAGeracaoEDeixaAPastaComoEstava) {
     const QVector<EntradaCatalogo> o = {entrada("CARGO.TXT", GeraUmDetalhe), entrada("CONTACONT.TXT", GeraFalhaDeBanco),
                                         entrada("ORGAO.TXT", GeraUmDetalhe)};
     ordem = &o;
+    escreve(saida.path() + "/Cargo.txt", "fevereiro");
     EXPECT_EQ(roda(), ResultadoExecucao::Falhou);
+    // O Cargo.txt de março foi gravado, mas não substitui o de fevereiro.
     EXPECT_EQ(arquivosSaida(), QStringList{"Cargo.txt"});
+    EXPECT_EQ(le(saida.path() + "/Cargo.txt"), QByteArray("fevereiro"));
+    EXPECT_EQ(exec->geracao().linhas().value(0).status, StatusArquivo::NaoGerado);
     EXPECT_EQ(obs.iniciados.size(), 2);
     ASSERT_EQ(msg.itens.size(), 1);
     EXPECT_EQ(msg.itens[0].tipo, Mensagens::Tipo::Erro);
     EXPECT_TRUE(msg.itens[0].texto.startsWith("Erro ao gerar o arquivo ContaCont.txt: ")) << msg.itens[0].texto.toStdString();
+    EXPECT_TRUE(msg.itens[0].texto.endsWith("Nenhum arquivo foi gravado: a pasta " + p.pasta + " ficou como estava."))
+        << msg.itens[0].texto.toStdString();
     EXPECT_TRUE(exec->erroFalha().contains("NAO_EXISTE")) << exec->erroFalha().toStdString();
     // A consulta que falhou aparece no log de consultas.
     EXPECT_TRUE(exec->geracao().logConsultas().contains("SELECT NAO_EXISTE FROM CADCLI"));
@@ -276,6 +290,137 @@ TEST_F(Execucao_, PastaNovaDeUmNivelECriada) {
     p.selecionados.clear();
     EXPECT_EQ(roda(), ResultadoExecucao::Sucesso);
     EXPECT_TRUE(QFileInfo(p.pasta).isDir());
+}
+
+// Os arquivos da geração tomam o lugar dos do mês anterior todos de uma vez; os da seleção que
+// não têm informação neste mês (e as partes que sobraram) saem, e o que não é da seleção fica.
+TEST_F(Execucao_, PublicaJuntosERetiraOsSemInformacaoDaSelecao) {
+    const QVector<EntradaCatalogo> o = {entrada("CARGO.TXT", nullptr), entrada("CONTACONT.TXT", GeraUmDetalhe),
+                                        entrada("ORGAO.TXT", GeraUmDetalhe), entrada("DOTACAO.TXT", nullptr)};
+    ordem = &o;
+    p.selecionados = {"CARGO.TXT", "CONTACONT.TXT", "DOTACAO.TXT"};
+    const struct {
+        const char* nome;
+        QByteArray antes;
+        QByteArray depois;  // vazio: não fica
+    } casos[] = {
+        {"Cargo.txt", "fevereiro", ""},             // selecionado, sem informação: sai
+        {"ContaCont.txt", "fevereiro", "<novo>"},   // selecionado e gravado: substituído
+        {"Orgao.txt", "fevereiro", "fevereiro"},    // fora da seleção: fica
+        {"Dotacao_1.txt", "fevereiro", ""},         // parte de um arquivo selecionado sem informação
+        {"Dotacao_x.txt", "outro", "outro"},        // não é uma parte
+        {"Notas.txt", "do usuário", "do usuário"},  // não é do catálogo
+    };
+    for (const auto& c : casos) escreve(saida.path() + "/" + c.nome, c.antes);
+    EXPECT_EQ(roda(), ResultadoExecucao::Sucesso);
+    for (const auto& c : casos) {
+        const QString caminho = saida.path() + "/" + c.nome;
+        if (c.depois.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(caminho)) << c.nome;
+        else if (c.depois == "<novo>")
+            EXPECT_TRUE(le(caminho).startsWith("0ContaCont")) << c.nome;
+        else
+            EXPECT_EQ(le(caminho), c.depois) << c.nome;
+    }
+    // Sem sobras da geração: nem o preparo, nem a trava.
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4)
+        << QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
+    EXPECT_EQ(msg.textos(), QStringList{SUCESSO_PREFIXO + p.pasta +
+                                        "\r\rSem informação neste mês, saíram da pasta: Cargo.txt, Dotacao_1.txt."});
+}
+
+// O que uma geração morta deixou na pasta: um preparo sem a lista de publicação (morreu
+// gerando) é apagado; com a lista (morreu publicando), a publicação é terminada antes de a
+// geração seguinte começar. Temporários abandonados dos arquivos do programa também saem.
+TEST_F(Execucao_, PreparoETemporariosDeUmaGeracaoMorta) {
+    const QVector<EntradaCatalogo> o = {entrada("ORGAO.TXT", GeraUmDetalhe)};
+    ordem = &o;
+    p.selecionados = {"ORGAO.TXT"};
+    const QString preparo = saida.path() + "/.siga-tcmba.preparo";
+    const struct {
+        const char* nome;
+        QByteArray lista;  // vazia: sem lista
+        QByteArray contaContDepois;
+    } casos[] = {
+        {"morreu gerando", "", "fevereiro"},
+        {"morreu publicando", "+ContaCont.txt\n-Cargo.txt\n", "março"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& n : QDir(saida.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(saida.path() + "/" + n);
+        escreve(saida.path() + "/ContaCont.txt", "fevereiro");
+        escreve(saida.path() + "/Cargo.txt", "fevereiro");
+        escreve(saida.path() + "/.Orgao.txt.a1B2c3", "temporário de um kill -9");
+        escreve(saida.path() + "/.Notas.txt.a1B2c3", "não é do programa");
+        escreve(inst.pasta() + ".LOG_ERROS.XML.Zz9Yy8", "temporário do log");
+        ASSERT_TRUE(QDir().mkpath(preparo + "/.anteriores"));
+        escreve(preparo + "/ContaCont.txt", "março");
+        if (!c.lista.isEmpty()) escreve(preparo + "/.publicacao", c.lista);
+        msg.limpa();
+        EXPECT_EQ(roda(), ResultadoExecucao::Sucesso) << msg.textos().join('|').toStdString();
+        EXPECT_EQ(le(saida.path() + "/ContaCont.txt"), c.contaContDepois);
+        EXPECT_EQ(QFileInfo::exists(saida.path() + "/Cargo.txt"), c.lista.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(preparo));
+        EXPECT_FALSE(QFileInfo::exists(saida.path() + "/.Orgao.txt.a1B2c3"));
+        EXPECT_TRUE(QFileInfo::exists(saida.path() + "/.Notas.txt.a1B2c3"));
+        EXPECT_FALSE(QFileInfo::exists(inst.pasta() + ".LOG_ERROS.XML.Zz9Yy8"));
+        EXPECT_TRUE(le(saida.path() + "/Orgao.txt").startsWith("0Orgao"));
+    }
+}
+
+// Disco cheio (falha injetada) em qualquer ponto: a geração falha com a causa e nada muda na
+// pasta de saída. O TCEBAPARAM.INI que não grava impede o começo, e então o log anterior fica;
+// o log que não grava no fim é dito na mensagem.
+TEST_F(Execucao_, DiscoCheioDeixaAPastaEOLogComoEstavam) {
+    const QVector<EntradaCatalogo> o = {entrada("CONTACONT.TXT", GeraComErro), entrada("ORGAO.TXT", GeraUmDetalhe)};
+    ordem = &o;
+    const struct {
+        const char* arquivo;  // o que falha ao gravar
+        int vez;              // na n-ésima gravação desse arquivo
+        QString mensagem;
+        bool logAnterior;     // o log ficou como estava antes da geração
+    } casos[] = {
+        {"Orgao.txt", 1, QStringLiteral("Erro ao gerar o arquivo Orgao.txt: "), false},
+        {"TCEBAPARAM.INI", 1, QStringLiteral("A geração não pôde começar: "), true},
+        {"LOG_ERROS.XML", 2, QStringLiteral("O log de erros não pôde ser gravado: "), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        escreve(saida.path() + "/ContaCont.txt", "fevereiro");
+        escreve(saida.path() + "/Orgao.txt", "fevereiro");
+        escreve(arquivoLog(), "log de fevereiro");
+        int vezes = 0;
+        DefineFalhaGravacaoTeste([&](const QString& caminho) {
+            return caminho.endsWith(QString::fromLatin1(c.arquivo)) && ++vezes == c.vez ? ENOSPC : 0;
+        });
+        msg.limpa();
+        EXPECT_EQ(roda(), ResultadoExecucao::Falhou);
+        DefineFalhaGravacaoTeste({});
+        ASSERT_EQ(msg.itens.size(), 1);
+        EXPECT_TRUE(msg.itens[0].texto.contains(c.mensagem)) << msg.itens[0].texto.toStdString();
+        EXPECT_TRUE(msg.itens[0].texto.contains(QStringLiteral("não há espaço livre no disco")));
+        EXPECT_EQ(arquivosSaida(), (QStringList{"ContaCont.txt", "Orgao.txt"}));
+        EXPECT_EQ(le(saida.path() + "/ContaCont.txt"), QByteArray("fevereiro"));
+        EXPECT_EQ(le(saida.path() + "/Orgao.txt"), QByteArray("fevereiro"));
+        if (c.logAnterior) {
+            EXPECT_EQ(le(arquivoLog()), QByteArray("log de fevereiro"));
+        } else {
+            EXPECT_NE(le(arquivoLog()), QByteArray("log de fevereiro"));
+            EXPECT_NO_THROW(LePacote(arquivoLog()));  // completo, nunca pela metade
+        }
+    }
+}
+
+// Um TCEBAPARAM.INI que não pode ser lido nunca é regravado: a geração diz e segue com os
+// valores informados.
+TEST_F(Execucao_, IniIlegivelNaoERegravadoEAGeracaoSegue) {
+    ASSERT_TRUE(QDir().mkpath(arquivoIni()));  // uma pasta no lugar do arquivo: não se lê
+    p.selecionados.clear();
+    EXPECT_EQ(roda(), ResultadoExecucao::Sucesso);
+    ASSERT_EQ(msg.itens.size(), 2);
+    EXPECT_EQ(msg.itens[0].tipo, Mensagens::Tipo::Aviso);
+    EXPECT_EQ(msg.itens[0].texto, MensagemIniNaoRegravado(arquivoIni(), QStringLiteral("é uma pasta")));
+    EXPECT_TRUE(QFileInfo(arquivoIni()).isDir());
 }
 
 // ------------------------------------------------------------------ verificações prévias

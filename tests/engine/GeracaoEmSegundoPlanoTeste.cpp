@@ -217,7 +217,9 @@ TEST_F(GeracaoEmSegundoPlano_, PararAntesDeAThreadComecarValeParaAGeracao) {
     EXPECT_EQ(fim.first().first().value<ResultadoExecucao>(), ResultadoExecucao::Cancelada);
     EXPECT_EQ(g.fim().resultado, ResultadoExecucao::Cancelada);
     EXPECT_EQ(arquivosSaida(), QStringList());
-    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Operação Cancelada!!")});
+    ASSERT_EQ(msg.textos().size(), 1);
+    EXPECT_TRUE(msg.textos()[0].startsWith(QStringLiteral("Operação Cancelada!!\r\rNenhum arquivo foi gravado")))
+        << msg.textos()[0].toStdString();
 }
 
 TEST_F(GeracaoEmSegundoPlano_, BancoQueNaoAbreFalhaSemComecarEDizQualBanco) {

@@ -2,8 +2,10 @@
 
 #include "config/CaminhoSistema.h"
 #include "db/Consulta.h"
+#include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
+#include "funcoes/GravacaoSegura.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Parametros.h"
 #include "siga/engine/Relogio.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <exception>
 
 namespace {
@@ -55,6 +58,14 @@ QString MensagemSucesso(const QString& pasta) {
 
 QString MensagemCancelada() { return QStringLiteral("Operação Cancelada!!"); }
 
+QString MensagemPastaComoEstava(const QString& pasta) {
+    return QStringLiteral("Nenhum arquivo foi gravado: a pasta %1 ficou como estava.").arg(QDir::toNativeSeparators(pasta));
+}
+
+QString MensagemRetirados(const QStringList& nomes) {
+    return QStringLiteral("Sem informação neste mês, saíram da pasta: %1.").arg(nomes.join(QStringLiteral(", ")));
+}
+
 QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco) {
     return QStringLiteral("O banco de dados é do exercício %1, mas o vora.ini indica Ano=%2.\rCorrija a chave Ano do "
                           "vora.ini (ou abra o banco do exercício %2) antes de gerar os arquivos.")
@@ -93,12 +104,14 @@ QString SqlContaSemRelacionamento() {
 }
 
 Execucao::Execucao(QSqlDatabase db, Mensagens& mensagens, ObservadorGeracao& observador)
-    : m_db(std::move(db)), m_msg(mensagens), m_obs(observador) {}
+    : m_db(std::move(db)), m_msg(mensagens), m_obs(observador), m_idConexao(IdConexaoBanco(m_db)) {}
 
 void Execucao::cancela() {
     const std::lock_guard<std::mutex> trava(m_travaGeracao);
     m_cancelado = true;
     if (m_geracao) m_geracao->Cancelado = true;
+    // Um comando esperando o banco (ou um servidor parado) não espera o fim da linha.
+    CancelaComandoBanco(m_idConexao);
 }
 
 bool Execucao::cancelado() const {
@@ -166,6 +179,25 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
     return true;
 }
 
+// Os nomes que a geração responde na pasta de saída: os arquivos selecionados dos grupos
+// marcados e, de cada um, as partes ("Dotacao_1.txt") que estão na pasta. Um desses nomes que a
+// geração não gravou (sem informação no mês) sai da pasta quando ela publica os seus.
+QStringList Execucao::nomesDaSelecao(const ParametrosGeracao& p) const {
+    QStringList nomes;
+    const QStringList naPasta = QDir(p.pasta.trimmed()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const EntradaCatalogo& e : (m_ordem ? *m_ordem : Catalogo())) {
+        if (!p.grupos.contains(e.grupo) || !e.naSelecao || !p.selecionados.contains(e.catalogo)) continue;
+        nomes << e.nomeGravado;
+        const QFileInfo info(e.nomeGravado);
+        const QRegularExpression parte(QStringLiteral("^") + QRegularExpression::escape(info.completeBaseName()) +
+                                       QStringLiteral("_[0-9]+\\.") + QRegularExpression::escape(info.suffix()) +
+                                       QStringLiteral("$"));
+        for (const QString& n : naPasta)
+            if (parte.match(n).hasMatch()) nomes << n;
+    }
+    return nomes;
+}
+
 ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     m_foco = CampoFoco::Nenhum;
     m_erroFalha.clear();
@@ -179,6 +211,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         ~Rearma() { pedido = false; }
     } rearma{m_cancelado};
     bool iniciada = false;
+    const QString pasta = p.pasta.trimmed();
     // Toda geração anunciada como iniciada é anunciada como terminada, com o seu resultado.
     const auto termina = [&](ResultadoExecucao r) {
         if (iniciada) m_obs.execucaoTerminada(r);
@@ -189,11 +222,17 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         m_msg.erro(ATENCAO, texto);
         return termina(ResultadoExecucao::Falhou);
     };
+    const auto cancelada = [&](const QString& texto) {
+        m_msg.informacao(ATENCAO, MensagemCancelada() + QStringLiteral("\r\r") + texto);
+        return termina(ResultadoExecucao::Cancelada);
+    };
 
     QString dataIni, dataFim;
     try {
         if (!verifica(p, dataIni, dataFim)) return ResultadoExecucao::Recusada;
     } catch (const std::exception& e) {
+        // Parada durante uma consulta das verificações: o comando cancelado volta com erro.
+        if (cancelado()) return cancelada(QStringLiteral("Nenhum arquivo foi gravado."));
         return falha(QStringLiteral("A geração não pôde começar: ") + TextoErro(e));
     }
 
@@ -203,8 +242,9 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         if (p.grupos.contains(e.grupo)) ++maximo;
     // A pasta de saída e os arquivos da instalação ficam travados até o fim desta geração.
     TravaGeracao trava;
+    const QString pastaDados = CaminhoSistema(QStringLiteral("D"));
     try {
-        const QString recusada = trava.adquire({p.pasta.trimmed(), PastaInstalacao(), CaminhoSistema(QStringLiteral("D"))});
+        const QString recusada = trava.adquire({pasta, PastaInstalacao(), pastaDados});
         if (!recusada.isEmpty()) {
             m_msg.erro(ATENCAO, recusada);
             return ResultadoExecucao::Recusada;
@@ -214,10 +254,26 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     }
     iniciada = true;
     m_obs.execucaoIniciada();
+    const QString comoEstava = MensagemPastaComoEstava(pasta);
+    const QString arquivoLog = JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML"));
+    std::unique_ptr<PastaPreparo> preparo;
     try {
-        m_log.defineArquivo(JuntaCaminho(PastaInstalacao(), QStringLiteral("LOG_ERROS.XML")));
+        // Com as pastas travadas nenhuma outra geração grava nelas: o que um processo morto
+        // deixou (temporários, preparo) é apagado, ou a publicação que ele começou é terminada.
+        QStringList nomesCatalogo;
+        for (const EntradaCatalogo& e : Catalogo()) nomesCatalogo << e.nomeGravado;
+        ApagaTemporariosAbandonados(pasta, nomesCatalogo);
+        ApagaTemporariosAbandonados(PastaInstalacao(), {QStringLiteral("LOG_ERROS.XML")});
+        ApagaTemporariosAbandonados(pastaDados, {QStringLiteral("TCEBAPARAM.INI")});
+        preparo = std::make_unique<PastaPreparo>(pasta);
+        // Os parâmetros antes do log: uma geração que não passa daqui não toca no log anterior.
+        const QString ini = CaminhoParametrosIni();
+        if (const QString motivo = MotivoIniIlegivel(ini); !motivo.isEmpty())
+            m_msg.aviso(ATENCAO, MensagemIniNaoRegravado(ini, motivo));
+        else
+            GravaParametros(ini, p);
+        m_log.defineArquivo(arquivoLog);
         m_log.reinicia();
-        GravaParametros(CaminhoParametrosIni(), p);
     } catch (const std::exception& e) {
         return falha(QStringLiteral("A geração não pôde começar: ") + TextoErro(e));
     }
@@ -230,7 +286,8 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     g.DataInicial = dataIni;
     g.DataFinal = dataFim;
     g.UnidadeGestora = p.unidade.trimmed();
-    g.PastaDestino = p.pasta.trimmed();
+    g.PastaDestino = pasta;
+    g.PastaGravacao = preparo->caminho();
     g.ComErros = false;
     g.maximoGeral = maximo;
     {
@@ -242,6 +299,22 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     m_obs.progressoArquivo(0, 0);
     m_obs.progressoGeral(0, maximo);
     m_obs.rotuloStatus(QString());
+
+    // O log é salvo também quando a geração não publica; se não der, a mensagem diz (e o
+    // arquivo anterior fica, pela gravação segura).
+    const auto salvaLog = [&]() -> QString {
+        try {
+            m_log.salvaSePendente();
+            return QString();
+        } catch (const std::exception& e) {
+            return QStringLiteral("\r\rO log de erros não pôde ser gravado: ") + TextoErro(e);
+        }
+    };
+    // Sem publicar: o preparo some e a pasta fica como estava.
+    const auto descarta = [&] {
+        preparo->descarta();
+        g.DescartaGravados();
+    };
 
     for (const QString& grupo : Grupos()) {
         if (!p.grupos.contains(grupo)) continue;
@@ -255,30 +328,45 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
                 break;
             } catch (const std::exception& ex) {
                 g.InterrompeArquivo();
-                try {
-                    m_log.salvaSePendente();
-                } catch (const std::exception&) {
-                }
-                return falha(QStringLiteral("Erro ao gerar o arquivo %1: %2").arg(g.ArquivoAtual, TextoErro(ex)));
+                // O comando cancelado pela parada volta como erro do banco: é o cancelamento.
+                if (g.Cancelado) break;
+                const QString erroLog = salvaLog();
+                descarta();
+                return falha(QStringLiteral("Erro ao gerar o arquivo %1: %2").arg(g.ArquivoAtual, TextoErro(ex)) +
+                             erroLog + QStringLiteral("\r\r") + comoEstava);
             }
         }
     }
 
-    try {
-        m_log.salvaSePendente();
-    } catch (const std::exception& e) {
-        return falha(TextoErro(e));
-    }
+    const QString erroLog = salvaLog();
     if (g.Cancelado) {
         // O progresso fica onde a geração parou, e nenhuma mensagem de conclusão sai.
-        m_msg.informacao(ATENCAO, MensagemCancelada());
-        return termina(ResultadoExecucao::Cancelada);
+        descarta();
+        return cancelada(comoEstava + erroLog);
     }
+    if (!erroLog.isEmpty()) {
+        descarta();
+        return falha(erroLog.mid(2) + QStringLiteral("\r\r") + comoEstava);
+    }
+    // Os arquivos gravados tomam o lugar dos anteriores, e os da seleção sem informação neste
+    // mês saem: a pasta não mistura meses.
+    QStringList retirados;
+    const QStringList gravados = g.ArquivosGravados();
+    for (const QString& nome : nomesDaSelecao(p))
+        if (!gravados.contains(nome) && !retirados.contains(nome)) retirados << nome;
+    try {
+        retirados = preparo->publica(gravados, retirados);
+    } catch (const std::exception& e) {
+        descarta();
+        return falha(QStringLiteral("Os arquivos gerados não puderam ser postos na pasta: ") + TextoErro(e) +
+                     QStringLiteral("\r\r") + comoEstava);
+    }
+    const QString nota = retirados.isEmpty() ? QString() : QStringLiteral("\r\r") + MensagemRetirados(retirados);
     m_obs.progressoGeral(maximo, maximo);
     if (g.ComErros) {
-        m_msg.aviso(ATENCAO, MensagemComErros());
+        m_msg.aviso(ATENCAO, MensagemComErros() + nota);
         return termina(ResultadoExecucao::ComErros);
     }
-    m_msg.informacao(ATENCAO, MensagemSucesso(p.pasta));
+    m_msg.informacao(ATENCAO, MensagemSucesso(p.pasta) + nota);
     return termina(ResultadoExecucao::Sucesso);
 }

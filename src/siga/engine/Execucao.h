@@ -28,16 +28,19 @@ public:
     LogErros& log() { return m_log; }
     CampoFoco foco() const { return m_foco; }
     QString erroFalha() const { return m_erroFalha; }
-    // O botão de parar (de qualquer thread): vale na próxima linha lida; o arquivo em andamento
-    // é descartado e a geração termina Cancelada. Pedido antes de executa() começar, vale para
-    // a geração que começa (a janela pode parar antes de a thread da geração chegar aqui).
+    // O botão de parar (de qualquer thread): cancela o comando do banco em andamento e vale na
+    // próxima linha lida; nada do que a geração gravou vai para a pasta de saída, e ela termina
+    // Cancelada. Pedido antes de executa() começar, vale para a geração que começa (a janela
+    // pode parar antes de a thread da geração chegar aqui).
     void cancela();
 
 private:
     bool verifica(const ParametrosGeracao& p, QString& dataIni, QString& dataFim);
+    QStringList nomesDaSelecao(const ParametrosGeracao& p) const;
     QSqlDatabase m_db;
     Mensagens& m_msg;
     ObservadorGeracao& m_obs;
+    quint64 m_idConexao = 0;  // para cancelar o comando em andamento
     LogErros m_log;
     std::unique_ptr<Geracao> m_geracao;
     std::atomic<bool> m_cancelado{false};  // pedido antes de a geração existir
@@ -59,6 +62,10 @@ QString MotivoPastaInvalida(const QString& pasta);
 QString MensagemSucesso(const QString& pasta);
 QString MensagemComErros();
 QString MensagemCancelada();
+// A geração falhou ou foi cancelada: nada do que ela gravou chegou à pasta.
+QString MensagemPastaComoEstava(const QString& pasta);
+// Os arquivos da seleção sem informação no mês que saíram da pasta ao publicar.
+QString MensagemRetirados(const QStringList& nomes);
 QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco);
 
 // As verificações antes da geração, na forma equivalente que roda (uma linha basta para recusar).

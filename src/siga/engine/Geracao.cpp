@@ -273,7 +273,27 @@ QVariant Geracao::UnidadeParametro() const {
 
 QString Geracao::PastaDados() const { return CaminhoSistema(QStringLiteral("D")); }
 
-QString Geracao::CaminhoArquivoAtual() const { return JuntaCaminho(PastaDestino, ArquivoAtual); }
+QString Geracao::CaminhoArquivoAtual() const {
+    return JuntaCaminho(PastaGravacao.isEmpty() ? PastaDestino : PastaGravacao, ArquivoAtual);
+}
+
+QStringList Geracao::ArquivosGravados() const {
+    QStringList nomes;
+    for (const LinhaArquivo& l : m_linhas)
+        if (ArquivoEscrito(l.status)) nomes << l.arquivo;
+    return nomes;
+}
+
+void Geracao::DescartaGravados() {
+    for (LinhaArquivo& l : m_linhas) {
+        if (!ArquivoEscrito(l.status)) continue;
+        l.status = StatusArquivo::NaoGerado;
+        l.registros = 0;
+        l.data.clear();
+        l.tamanho.clear();
+        l.textoStatus.clear();
+    }
+}
 
 void Geracao::preencheLinha(LinhaArquivo& linha, StatusArquivo status) const {
     const QString caminho = CaminhoArquivoAtual();

@@ -84,7 +84,7 @@ enum class ResultadoExecucao {
     ComErros,    // arquivos gerados, erros de dados no log
     Recusada,    // uma verificação prévia recusou (mensagem já mostrada)
     Falhou,      // erro de banco ou de E/S durante a geração (mensagem já mostrada)
-    Cancelada,   // parada pelo usuário: os arquivos anteriores ficam, o do meio não
+    Cancelada,   // parada pelo usuário (ou por sinal): a pasta de saída fica como estava
 };
 
 // Lançada pela moldura quando a geração é cancelada no meio de um arquivo.
@@ -122,6 +122,9 @@ public:
     StatusArquivo StatusAtual = StatusArquivo::Gerado;
     int ContadorRegistros = 0;
     QString PastaDestino;
+    // Onde os arquivos são gravados durante a geração (o preparo, que a Execucao publica no
+    // fim); vazia: direto em PastaDestino.
+    QString PastaGravacao;
     QString UnidadeGestora;
     QString DataInicial;   // '01.03.2013' (com aspas)
     QString DataFinal;     // '31.03.2013'
@@ -188,6 +191,10 @@ public:
     ObservadorGeracao& observador() { return m_obs; }
     LogErros& log() { return m_log; }
     const QVector<LinhaArquivo>& linhas() const { return m_linhas; }
+    // Nomes dos arquivos gravados (status Gerado ou ComErros), partes inclusive.
+    QStringList ArquivosGravados() const;
+    // A geração não publicou os seus arquivos: as linhas gravadas passam a NaoGerado.
+    void DescartaGravados();
     const QString& logConsultas() const { return m_logConsultas; }
     void limpaLogConsultas() { m_logConsultas.clear(); }
 

@@ -7,6 +7,7 @@
 #include "funcoes/Funcoes.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace {
 const QString SECAO = QStringLiteral("DOVAR");
@@ -62,6 +63,19 @@ void GravaParametros(const QString& caminhoIni, const ParametrosGeracao& p) {
         {QStringLiteral("COD_UNIDADE"), p.unidade},
         {QStringLiteral("CHEIO"), TextoBooleano(p.somentePreenchidos)},
     });
+}
+
+QString MotivoIniIlegivel(const QString& caminhoIni) { return ArquivoIni(caminhoIni).motivoIlegivel(); }
+
+QString MensagemIniNaoLido(const QString& caminhoIni, const QString& motivo) {
+    return QStringLiteral("O arquivo %1 não pôde ser lido (%2): os valores salvos nele não foram usados.")
+        .arg(QDir::toNativeSeparators(caminhoIni), motivo);
+}
+
+QString MensagemIniNaoRegravado(const QString& caminhoIni, const QString& motivo) {
+    return QStringLiteral("O arquivo %1 não pôde ser lido (%2): os valores desta geração não foram salvos nele, para "
+                          "não perder o que ele contém. A geração continua com os valores informados.")
+        .arg(QDir::toNativeSeparators(caminhoIni), motivo);
 }
 
 void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInicial, QString& dataFinal) {

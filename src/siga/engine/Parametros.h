@@ -13,7 +13,14 @@ QString CaminhoParametrosIni(); // CaminhoSistema("D") + "TCEBAPARAM.INI"
 // Lê as onze chaves na ordem NOME, CPF, TIPO, CAMINHO, UNIDADE, COD_ENT, NOME_ENT, PERIODO,
 // DATA, COD_UNIDADE, CHEIO. Um mês que não é uma das doze entradas fica vazio.
 ParametrosGeracao LeParametros(const QString& caminhoIni);
+// Lança ErroArquivo quando não grava, e também quando o arquivo existe e não pôde ser lido
+// (nunca é regravado só com a seção DOVAR).
 void GravaParametros(const QString& caminhoIni, const ParametrosGeracao& p);
+// Vazio quando o INI pode ser lido (ou não existe); senão o motivo.
+QString MotivoIniIlegivel(const QString& caminhoIni);
+// O INI ilegível: os valores salvos não foram usados / os desta geração não foram salvos.
+QString MensagemIniNaoLido(const QString& caminhoIni, const QString& motivo);
+QString MensagemIniNaoRegravado(const QString& caminhoIni, const QString& motivo);
 
 // DataInicial/DataFinal ('01.03.2013', '31.03.2013') do mês escolhido e do exercício.
 // Lança Erro quando o mês ou o ano não formam datas válidas.

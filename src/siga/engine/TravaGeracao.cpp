@@ -3,6 +3,7 @@
 #include "config/CaminhoSistema.h"
 #include "funcoes/Erro.h"
 #include "funcoes/GravacaoSegura.h"
+#include "funcoes/Sinais.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,10 @@ TravaGeracao::~TravaGeracao() { solta(); }
 void TravaGeracao::solta() {
     // Apaga antes de soltar: quem abriu o arquivo antigo percebe a troca e abre de novo.
     for (const Trava& t : m_travas) {
-        ::unlink(QFile::encodeName(t.caminho).constData());
+        const QByteArray nome = QFile::encodeName(t.caminho);
+        ::unlink(nome.constData());
         ::close(t.fd);
+        EsqueceTemporario(nome.constData());
     }
     m_travas.clear();
 }
@@ -63,6 +66,8 @@ QString TravaGeracao::adquire(const QStringList& pastas) {
                     // Sem o número do processo a trava vale do mesmo jeito.
                 }
                 m_travas.push_back({caminho, fd});
+                // Uma saída à força (segundo sinal, prazo da parada) também apaga a trava.
+                LembraTemporario(nome.constData());
                 break;
             }
             ::close(fd);

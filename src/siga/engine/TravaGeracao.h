@@ -2,7 +2,8 @@
 // A trava de uma geração: um arquivo ".siga-tcmba.trava" com o número do processo em cada pasta
 // que ela grava (a de saída, a da instalação com LOG_ERROS.XML, a de dados com TCEBAPARAM.INI),
 // preso com flock. O sistema solta a trava em qualquer saída do processo, então a de um
-// processo morto é simplesmente tomada; o arquivo some quando a geração termina.
+// processo morto é simplesmente tomada; o arquivo some quando a geração termina, também numa
+// saída à força por sinal.
 #include <QString>
 #include <QStringList>
 #include <QVector>

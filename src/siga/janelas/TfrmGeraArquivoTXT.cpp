@@ -916,8 +916,9 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
             focaCampo(m_fim.foco);
             return;
         }
-        // A geração parou no meio: os arquivos já gravados ficam no disco, "Cancelar" continua
+        // A geração parou no meio: nada do que ela gravou chegou à pasta, "Cancelar" continua
         // e "Gerar Arquivos" volta com o botão de parar.
+        marcaNaoPublicados();
         preencheLog();
         return;
     case ResultadoExecucao::ComErros:
@@ -932,6 +933,7 @@ void TfrmGeraArquivoTXT::fimDaGeracao(ResultadoExecucao r)
         // As barras ficam onde a geração parou (não "97 de 97"); o log mostra o que houve até ali.
         if (m_pbArquivo->maximum() == 0)
             m_pbArquivo->setRange(0, 1);  // parada no meio de uma consulta sem total
+        marcaNaoPublicados();
         preencheLog();
         mostraAba(m_abaLog, m_grdErros->rowCount() > 0);
         m_btnImprimir->setEnabled(m_grdErros->rowCount() > 0);
@@ -1104,6 +1106,25 @@ void TfrmGeraArquivoTXT::arquivoConcluido(const LinhaArquivo& linha)
         for (int c = 0; c < m_lvArquivos->columnCount(); ++c)
             item->setBackground(c, vermelhoClaro);
         item->setForeground(ColStatus, QColor(180, 0, 0));
+    }
+}
+
+void TfrmGeraArquivoTXT::marcaNaoPublicados()
+{
+    // Os arquivos de uma geração que não terminou não foram para a pasta: a lista não os mostra
+    // como gerados.
+    for (int i = 0; i < m_lvArquivos->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_lvArquivos->topLevelItem(i);
+        if (!ArquivoEscrito(StatusArquivo(item->data(ColArquivo, PAPEL_STATUS).toInt())))
+            continue;
+        item->setIcon(ColArquivo, IconeStatusArquivo(StatusArquivo::NaoGerado));
+        item->setData(ColArquivo, PAPEL_STATUS, int(StatusArquivo::NaoGerado));
+        for (int c = ColRegistros; c <= ColStatus; ++c) {
+            item->setText(c, QString());
+            item->setBackground(c, QBrush());
+        }
+        item->setBackground(ColArquivo, QBrush());
+        item->setBackground(ColTipo, QBrush());
     }
 }
 

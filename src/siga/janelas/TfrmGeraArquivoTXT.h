@@ -140,6 +140,7 @@ private:
     void carregaParametros();
     void inicioDaGeracao();
     void fimDaGeracao(ResultadoExecucao r);
+    void marcaNaoPublicados();
     void preencheLog();
     void mostraDetalheErro(int linha);
     void focaCampo(CampoFoco campo);
