@@ -5,6 +5,7 @@
 #include "siga/engine/Mensagens.h"
 #include "siga/engine/TabelaTCE.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -82,6 +83,11 @@ ResultadoImportacao ImportaTabelaReceita(const QString& planilha, const QString&
     try {
         const Planilha dados = LePrimeiraPlanilha(planilha);
         const PacoteDados tabela = TabelaReceitaDaPlanilha(dados, obs);
+        // Uma tabela vazia no lugar da do TCM invalidaria todos os itens de receita da geração.
+        if (tabela.linhas.isEmpty())
+            throw ErroArquivo(QStringLiteral("A planilha %1 não tem nenhuma linha de dados (a coluna A da primeira "
+                                             "linha está vazia).")
+                                  .arg(QDir::toNativeSeparators(planilha)));
         if (obs)
             obs->processaEventos();
         GravaPacote(r.arquivo, tabela);

@@ -35,7 +35,8 @@ struct ResultadoImportacao {
 QString ArquivoSaidaImportacao(const QString& pasta);
 
 // A importação inteira: planilha inexistente -> MensagemArquivoNaoLocalizado(); planilha
-// ilegível ou falha de gravação -> mensagem de erro com o nome do arquivo. A planilha é lida
+// ilegível, sem nenhuma linha de dados, ou falha de gravação -> mensagem de erro com o nome do
+// arquivo. A planilha é lida
 // por inteiro antes de tocar na saída, e a tabela é gravada com nome temporário e renomeada:
 // uma falha deixa o arquivo anterior como estava. Sucesso -> MensagemImportacaoConcluida().
 ResultadoImportacao ImportaTabelaReceita(const QString& planilha, const QString& pasta, Mensagens& msg,

@@ -580,12 +580,14 @@ TEST_F(LinhaComando, ImportarXlsGravaATabelaDeReceita) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray antes = f.readAll();
     f.close();
-    r = roda({"importar-xls", planilhas + "corrompida.xlsx"});
-    EXPECT_EQ(r.codigo, 3);
-    EXPECT_TRUE(r.erros.contains("corrompida.xlsx")) << r.erros.toStdString();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), antes);
-    f.close();
+    for (const char* ruim : {"corrompida.xlsx", "vazia.xlsx"}) {
+        r = roda({"importar-xls", planilhas + ruim});
+        EXPECT_EQ(r.codigo, 3) << ruim;
+        EXPECT_TRUE(r.erros.contains(ruim)) << r.erros.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes) << ruim;
+        f.close();
+    }
 
     r = roda({"importar-xls", planilhas + "nao_existe.xls"});
     EXPECT_EQ(r.codigo, 2);

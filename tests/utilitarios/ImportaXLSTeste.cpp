@@ -122,7 +122,9 @@ TEST_F(ImportaXLS, PlanilhaIlegivelDeixaATabelaAnteriorIntacta)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray antes = f.readAll();
     f.close();
-    for (const char* ruim : {"cortada.xls", "corrompida.xlsx", "texto.xls", "documento.docx.xlsx", "protegida.xlsx"}) {
+    // vazia.xlsx: sem nenhuma linha, trocaria a tabela do TCM por uma vazia.
+    for (const char* ruim :
+         {"cortada.xls", "corrompida.xlsx", "texto.xls", "documento.docx.xlsx", "protegida.xlsx", "vazia.xlsx"}) {
         msg.limpa();
         EXPECT_FALSE(importa(ruim).ok) << ruim;
         ASSERT_EQ(msg.itens.size(), 1) << ruim;

@@ -123,6 +123,12 @@ PARTES = [('[Content_Types].xml', CT), ('_rels/.rels', RELS), ('xl/workbook.xml'
           ('xl/worksheets/sheet1.xml', SHEET_OUTRA), ('xl/worksheets/sheet2.xml', SHEET)]
 xlsx('tipos.xlsx', PARTES)
 
+# Uma pasta de trabalho sem nenhuma linha na planilha: a importação recusa (a tabela anterior fica).
+SHEET_VAZIA = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+               '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+               '<dimension ref="A1"/><sheetData/></worksheet>')
+xlsx('vazia.xlsx', PARTES[:-1] + [('xl/worksheets/sheet2.xml', SHEET_VAZIA)])
+
 # Defeituosos: .xls cortado no meio, .xlsx com um byte da planilha trocado (CRC não confere),
 # um texto com extensão .xls e um .docx (zip sem pasta de trabalho).
 dados = open('receita_300.xls', 'rb').read()
