@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<int> g_sinal{0};
 std::atomic<int> g_secoesCriticas{0};
+bool g_intIgnorado = false;  // SIGINT chegou ignorado ao programa: a vigia o descarta
 std::mutex g_mutex;
 std::function<void(int)> g_acao;
 sigset_t g_conjunto;  // os sinais que a vigia atende
@@ -41,6 +42,7 @@ void vigia() {
     for (;;) {
         int sinal = 0;
         if (sigwait(&g_conjunto, &sinal) != 0) continue;
+        if (sinal == SIGINT && g_intIgnorado) continue;
         int esperado = 0;
         if (!g_sinal.compare_exchange_strong(esperado, sinal)) saiAgora();
         std::function<void(int)> acao;
@@ -64,7 +66,8 @@ void vigia() {
             long restanteNs = (limite.tv_sec - agora.tv_sec) * 1000000000L + (limite.tv_nsec - agora.tv_nsec);
             if (restanteNs <= 0) saiAgora();
             const timespec espera{restanteNs / 1000000000L, restanteNs % 1000000000L};
-            if (sigtimedwait(&g_conjunto, nullptr, &espera) > 0) saiAgora();
+            const int outro = sigtimedwait(&g_conjunto, nullptr, &espera);
+            if (outro > 0 && !(outro == SIGINT && g_intIgnorado)) saiAgora();
         }
     }
 }
@@ -77,16 +80,17 @@ void InstalaSinais() {
     instalado = true;
     sigemptyset(&g_conjunto);
     sigaddset(&g_conjunto, SIGTERM);
+    sigaddset(&g_conjunto, SIGINT);
     // Um SIGINT herdado como ignorado (tarefa em segundo plano de um script) fica ignorado a
-    // execução inteira, como o shell espera; senão a vigia o atende.
+    // execução inteira, como o shell espera. Ele é bloqueado do mesmo jeito: o motor do banco
+    // instala um tratador próprio que derrubaria a conexão; a vigia o recebe e descarta.
     struct sigaction atual {};
-    const bool intIgnorado = ::sigaction(SIGINT, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
-    if (!intIgnorado) sigaddset(&g_conjunto, SIGINT);
+    g_intIgnorado = ::sigaction(SIGINT, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
     pthread_sigmask(SIG_BLOCK, &g_conjunto, nullptr);
     // SIGTERM herdado como ignorado seria descartado antes de chegar à vigia: volta ao padrão,
     // que com o sinal bloqueado só o deixa pendente.
     std::signal(SIGTERM, SIG_DFL);
-    if (!intIgnorado) std::signal(SIGINT, SIG_DFL);
+    if (!g_intIgnorado) std::signal(SIGINT, SIG_DFL);
     std::thread(vigia).detach();
 }
 

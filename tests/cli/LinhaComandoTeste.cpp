@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -395,35 +396,72 @@ TEST_F(LinhaComando, IniNoDiscoCheioFicaComOConteudoAnterior) {
     EXPECT_EQ(TodosArquivos(outro.pasta()), (QStringList{".enche", "TCEBAPARAM.INI"}));
 }
 
+namespace {
+
+// O executável lançado direto (posix_spawn), sem saída, com o ambiente dado.
+class Lancamento {
+public:
+    explicit Lancamento(const QProcessEnvironment& amb) {
+        for (const QString& v : amb.toStringList()) m_variaveis << v.toLocal8Bit();
+        for (QByteArray& v : m_variaveis) m_envp.push_back(v.data());
+        m_envp.push_back(nullptr);
+    }
+    pid_t lanca(const QList<QByteArray>& argumentos) {
+        std::vector<QByteArray> args = {QByteArray(SIGA_BINARIO_DIR "/siga-tcmba")};
+        for (const QByteArray& a : argumentos) args.push_back(a);
+        std::vector<char*> argv;
+        for (QByteArray& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), m_envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&acoes);
+        return pid;
+    }
+
+private:
+    QList<QByteArray> m_variaveis;
+    std::vector<char*> m_envp;
+};
+
+// Nome e conteúdo de cada arquivo da pasta, ocultos inclusive.
+QMap<QString, QByteArray> Conteudo(const QString& pasta) {
+    QMap<QString, QByteArray> m;
+    for (const QString& nome : TodosArquivos(pasta)) {
+        QFile f(pasta + "/" + nome);
+        m[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
+    }
+    return m;
+}
+
+}  // namespace
+
 // Ctrl+C ou SIGTERM em qualquer momento, inclusive enquanto o banco abre: sempre 130 ou 143,
-// sem queda, e nenhum arquivo pela metade (todo TXT que ficou termina no rodapé).
+// sem queda, e a pasta como estava, com os arquivos do mês anterior (antes uma parada no meio
+// deixava arquivos de dois meses lado a lado). Se a geração terminou antes do sinal, todos os
+// arquivos estão completos.
 TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
-    const QByteArray programa = SIGA_BINARIO_DIR "/siga-tcmba";
     QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
     amb.insert("VORA_DIR", inst.pasta());
     amb.insert("LC_ALL", "C.UTF-8");
-    QList<QByteArray> variaveis;
-    for (const QString& v : amb.toStringList()) variaveis << v.toLocal8Bit();
-    std::vector<char*> envp;
-    for (QByteArray& v : variaveis) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    Lancamento lancamento(amb);
 
     for (const int sinal : {SIGINT, SIGTERM}) {
         for (const int atrasoMs : {0, 5, 20, 40, 80, 150, 300}) {
             SCOPED_TRACE(QStringLiteral("sinal %1 após %2 ms").arg(sinal).arg(atrasoMs).toStdString());
             QTemporaryDir pasta;
-            const QByteArray destino = QFile::encodeName(pasta.path());
-            std::vector<QByteArray> args = {programa, "gerar", "--mes", "3", "--entidade", "1", "--pasta", destino};
-            std::vector<char*> argv;
-            for (QByteArray& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            pid_t pid = 0;
-            posix_spawn_file_actions_t acoes;
-            posix_spawn_file_actions_init(&acoes);
-            posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-            ASSERT_EQ(posix_spawn(&pid, programa.constData(), &acoes, nullptr, argv.data(), envp.data()), 0);
-            posix_spawn_file_actions_destroy(&acoes);
+            for (const char* nome : {"ContaCont.txt", "Empenho.txt"}) {
+                QFile f(pasta.path() + "/" + nome);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("fevereiro\r\n");
+            }
+            const QMap<QString, QByteArray> antes = Conteudo(pasta.path());
+            const pid_t pid =
+                lancamento.lanca({"gerar", "--mes", "3", "--entidade", "1", "--pasta", QFile::encodeName(pasta.path())});
+            ASSERT_GT(pid, 0);
             ::usleep(useconds_t(atrasoMs) * 1000);
             const bool entregue = ::kill(pid, sinal) == 0;
             int estado = 0;
@@ -431,7 +469,7 @@ TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
             if (WIFSIGNALED(estado)) {
                 // Só antes de o main instalar a vigia: o padrão do sinal, nunca uma queda.
                 EXPECT_EQ(WTERMSIG(estado), sinal);
-                EXPECT_TRUE(TodosArquivos(pasta.path()).isEmpty());
+                EXPECT_EQ(Conteudo(pasta.path()), antes);
                 continue;
             }
             ASSERT_TRUE(WIFEXITED(estado));
@@ -442,6 +480,8 @@ TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
             const bool terminouAntes = atrasoMs >= 80 && (codigo == 0 || codigo == 1);
             if (entregue && !terminouAntes) {
                 EXPECT_EQ(codigo, 128 + sinal);
+                EXPECT_EQ(Conteudo(pasta.path()), antes);
+                continue;
             }
             for (const QString& nome : TodosArquivos(pasta.path())) {
                 EXPECT_TRUE(nome.endsWith(".txt")) << nome.toStdString();
@@ -453,6 +493,65 @@ TEST_F(LinhaComando, SinalSempreSaiComOCodigoDoSinal) {
             }
         }
     }
+}
+
+// Uma tarefa em segundo plano de um script começa com SIGINT ignorado: ele continua ignorado a
+// geração inteira, em qualquer momento (antes valia ou não conforme o instante); SIGTERM para.
+TEST_F(LinhaComando, SigintIgnoradoAoIniciarContinuaIgnorado) {
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("LC_ALL", "C.UTF-8");
+    Lancamento lancamento(amb);
+    const struct {
+        int sinal;
+        int atrasoMs;
+    } casos[] = {{SIGINT, 0}, {SIGINT, 5}, {SIGINT, 20}, {SIGINT, 50}, {SIGINT, 150}, {SIGTERM, 20}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("sinal %1 após %2 ms").arg(c.sinal).arg(c.atrasoMs).toStdString());
+        QTemporaryDir pasta;
+        // O filho herda o ignorado, como de um "comando &" do shell.
+        struct sigaction ignora {}, anterior {};
+        ignora.sa_handler = SIG_IGN;
+        ::sigaction(SIGINT, &ignora, &anterior);
+        const pid_t pid = lancamento.lanca(
+            {"gerar", "--mes", "3", "--entidade", "1", "--grupos", "BAS", "--pasta", QFile::encodeName(pasta.path())});
+        ::sigaction(SIGINT, &anterior, nullptr);
+        ASSERT_GT(pid, 0);
+        ::usleep(useconds_t(c.atrasoMs) * 1000);
+        ::kill(pid, c.sinal);
+        int estado = 0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        if (c.sinal == SIGINT) {
+            ASSERT_TRUE(WIFEXITED(estado)) << "morto pelo sinal " << WTERMSIG(estado);
+            EXPECT_EQ(WEXITSTATUS(estado), 0);
+        } else if (WIFEXITED(estado)) {
+            EXPECT_TRUE(WEXITSTATUS(estado) == 143 || WEXITSTATUS(estado) == 0) << WEXITSTATUS(estado);
+        } else {
+            EXPECT_EQ(WTERMSIG(estado), SIGTERM);
+        }
+    }
+}
+
+// Disco cheio no meio da geração de março: os arquivos de fevereiro continuam na pasta, byte
+// a byte (antes cada arquivo era apagado quando a sua geração começava).
+TEST_F(LinhaComando, DiscoCheioDeixaOsArquivosDoMesAnterior) {
+    TmpfsCheio disco(false);
+    if (!disco.montado()) GTEST_SKIP() << disco.motivo().toStdString();
+    for (const char* nome : {"Cargo.txt", "ContaCont.txt"}) {
+        QFile f(disco.pasta() + "/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fevereiro\r\n");
+    }
+    disco.enche();
+    const QMap<QString, QByteArray> antes = Conteudo(disco.pasta());
+    inst.executa("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, D_C, CODIGO_TCE, SEQ_TCE) "
+                 "VALUES ('11111020001', 'BANCO DO BRASIL', 'A', 'D', '1.1.1.1.1.02', '40')");
+    inst.executa("INSERT INTO CONDIA_TCE (ID, BALCO, DATAE) VALUES (1, '11111020001', '2013-03-05')");
+    const Resultado r = roda({"gerar", "--mes", "3", "--entidade", "1", "--pasta", disco.pasta(), "--grupos", "BAS"});
+    EXPECT_EQ(r.codigo, 3) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("não há espaço livre no disco"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("ficou como estava"))) << r.erros.toStdString();
+    EXPECT_EQ(Conteudo(disco.pasta()), antes);
 }
 
 // Uma geração em andamento trava a pasta de saída e a instalação: a segunda é recusada antes
