@@ -239,7 +239,7 @@ CREATE TABLE CRODES (
 -- Receita orçada: itens, orçamento, fichas, alterações da previsão, metas
 -- =========================================================================================
 
--- Itens da receita. CODRE pontuado "1113.05.01" (oito dígitos).
+-- Itens da receita. CODRE pontuado com dez dígitos, "1112.02.00.00"; o TCM lê os oito primeiros.
 CREATE TABLE RECTAB (
   CODRE          VARCHAR(13) NOT NULL,
   NOMRE          VARCHAR(60),

@@ -12,6 +12,7 @@
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -202,6 +203,47 @@ QVector<Coluna> Descricao(const QSqlQuery& q)
     return colunas;
 }
 
+// O Qt 6 conecta sempre em UTF8, e o Firebird descreve um texto mais largo que 8.191 caracteres
+// (32.764 bytes em UTF8) com esse tamanho: um valor maior, de uma coluna mais larga na base do
+// cliente, pararia a leitura com "string right truncation". Essas colunas passam por SUBSTRING
+// numa tabela derivada e chegam com os primeiros 8.191 caracteres, mais que qualquer campo dos
+// arquivos; as demais chegam como estão. Vazio quando nenhuma coluna é assim.
+constexpr int TEXTO_MAXIMO = 8191;
+
+QString ComTextosLongosCortados(const QString& sql, const QVector<Coluna>& colunas)
+{
+    const auto longo = [](const Coluna& c) {
+        return (c.tipo == SQL_VARYING || c.tipo == SQL_TEXT) && c.tamanho >= 4 * TEXTO_MAXIMO;
+    };
+    if (std::none_of(colunas.begin(), colunas.end(), longo))
+        return QString();
+    QStringList saida, derivadas;
+    for (int i = 0; i < colunas.size(); ++i) {
+        // Nomes próprios na tabela derivada: o resultado pode repetir um nome (ORGAO duas vezes).
+        const QString derivada = QStringLiteral("\"C%1\"").arg(i + 1);
+        derivadas << derivada;
+        QString coluna = longo(colunas[i])
+            ? QStringLiteral("SUBSTRING(X.%1 FROM 1 FOR %2)").arg(derivada).arg(TEXTO_MAXIMO)
+            : QStringLiteral("X.") + derivada;
+        if (!colunas[i].nome.isEmpty())
+            coluna += QStringLiteral(" AS \"") + QString(colunas[i].nome).replace(u'"', QLatin1String("\"\"")) + u'"';
+        saida << coluna;
+    }
+    // A ordem do comando original vale: a tabela derivada é lida na ordem em que sai.
+    return QStringLiteral("SELECT ") + saida.join(QStringLiteral(", ")) + QStringLiteral(" FROM (\n") + sql
+        + QStringLiteral("\n) X (") + derivadas.join(QStringLiteral(", ")) + u')';
+}
+
+// Prepara um comando de leitura; com textos longos no resultado, a forma que os corta.
+void PreparaLeitura(QSqlQuery& q, const QString& sql)
+{
+    if (!q.prepare(sql))
+        throw ErroBanco(TextoErroBanco(q.lastError()));
+    const QString cortado = ComTextosLongosCortados(sql, Descricao(q));
+    if (!cortado.isEmpty() && !q.prepare(cortado))
+        throw ErroBanco(TextoErroBanco(q.lastError()));
+}
+
 constexpr int LOTE = 256;  // linhas lidas de uma vez; um resultado menor é lido na abertura
 
 RegistroComandos& Registro()
@@ -257,8 +299,7 @@ std::shared_ptr<QSqlQuery> ComandosPreparados::obtem(QSqlDatabase db, const QStr
     auto q = std::make_shared<QSqlQuery>(db);
     q->setForwardOnly(true);
     q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q->prepare(sql))
-        throw ErroBanco(TextoErroBanco(q->lastError()));
+    PreparaLeitura(*q, sql);
     lista.append(q);
     return q;
 }
@@ -276,8 +317,7 @@ void Consulta::Estado::executa()
         q = std::make_shared<QSqlQuery>(db);
         q->setForwardOnly(true);
         q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        if (!q->prepare(c.sql))
-            throw ErroBanco(TextoErroBanco(q->lastError()));
+        PreparaLeitura(*q, c.sql);
     }
     for (int i = 0; i < c.valores.size(); ++i)
         q->bindValue(i, c.valores[i]);

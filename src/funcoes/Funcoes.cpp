@@ -643,6 +643,29 @@ QByteArray ParaWindows1252(const QString& texto)
     return r;
 }
 
+QString CaracteresWindows1252(const QString& texto)
+{
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && !texto[i].isSurrogate())
+        ++i;
+    if (i == n)
+        return texto;  // o caso comum, sem cópia
+    QString r;
+    r.reserve(n);
+    r.append(QStringView(texto).left(i));
+    for (; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < n && texto[i + 1].isLowSurrogate()) {
+            r += u'?';
+            ++i;
+        } else {
+            r += c;  // substituto solto: um byte ("?") também
+        }
+    }
+    return r;
+}
+
 QString DeWindows1252(const QByteArray& bytes)
 {
     const qsizetype n = bytes.size();

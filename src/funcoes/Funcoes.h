@@ -52,3 +52,7 @@ int ContaLinhas(const QString& caminho);
 // Windows-1252 (os arquivos do SIGA e os INI da suíte)
 QByteArray ParaWindows1252(const QString& texto);
 QString DeWindows1252(const QByteArray& bytes);
+// O texto com um caractere para cada byte que ParaWindows1252 gravará: um caractere fora do
+// plano básico (um par de substitutos, dois QChar) vira um só "?". Larguras de campo contadas
+// sobre ele dão o tamanho em bytes do registro.
+QString CaracteresWindows1252(const QString& texto);

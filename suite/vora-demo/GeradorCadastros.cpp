@@ -536,14 +536,14 @@ void GeradorDemo::geraReceitaOrcada()
         int mesInicio;
     };
     static const Def defs[] = {
-        {1, "1112.02.00", 850000, "7890-1", 1},     {1, "1112.04.31", 420000, "12345-6", 1},
-        {1, "1113.05.01", 980000, "7890-1", 1},     {1, "1122.90.00", 160000, "7890-1", 1},
-        {1, "1325.01.00", 90000, "12345-6", 1},     {1, "1721.01.02", 18000000, "12345-6", 1},
-        {1, "1721.01.05", 45000, "12345-6", 1},     {1, "1722.01.01", 9500000, "12345-6", 1},
-        {1, "1724.01.00", 8200000, "34567-8", 1},   {1, "1990.99.00", 60000, "7890-1", 1},
-        {3, "1721.33.10", 1300000, "11223-3", 3},   {1, "9111.01.00", 0, "12345-6", 1},
-        {1, "9112.01.00", 0, "12345-6", 1},         {2, "9111.01.00", 0, "98765-4", 1},
-        {3, "9111.01.00", 0, "11224-1", 1},
+        {1, "1112.02.00.00", 850000, "7890-1", 1},     {1, "1112.04.31.00", 420000, "12345-6", 1},
+        {1, "1113.05.01.00", 980000, "7890-1", 1},     {1, "1122.90.00.00", 160000, "7890-1", 1},
+        {1, "1325.01.00.00", 90000, "12345-6", 1},     {1, "1721.01.02.00", 18000000, "12345-6", 1},
+        {1, "1721.01.05.00", 45000, "12345-6", 1},     {1, "1722.01.01.00", 9500000, "12345-6", 1},
+        {1, "1724.01.00.00", 8200000, "34567-8", 1},   {1, "1990.99.00.00", 60000, "7890-1", 1},
+        {3, "1721.33.10.00", 1300000, "11223-3", 3},   {1, "9111.01.00.00", 0, "12345-6", 1},
+        {1, "9112.01.00.00", 0, "12345-6", 1},         {2, "9111.01.00.00", 0, "98765-4", 1},
+        {3, "9111.01.00.00", 0, "11224-1", 1},
     };
     define(QStringLiteral("RECORC"), {"ID", "EMPRESA", "CODRE", "TOTOR"});
     define(QStringLiteral("RECDIS"),
@@ -585,13 +585,13 @@ void GeradorDemo::geraReceitaOrcada()
     // Atualizações da previsão: em março um acréscimo (FPM) e uma redução (ITR).
     define(QStringLiteral("RECALP"), {"ID", "FICHA", "DTLAN", "VALOR", "HISTORICO"});
     tabela(QStringLiteral("RECALP"))
-        .insere({1, fichaReceita(1, QStringLiteral("1721.01.02")), dia(3, 12), Dinheiro(150000000),
+        .insere({1, fichaReceita(1, QStringLiteral("1721.01.02.00")), dia(3, 12), Dinheiro(150000000),
                  T("Reestimativa do FPM conforme STN")});
     tabela(QStringLiteral("RECALP"))
-        .insere({2, fichaReceita(1, QStringLiteral("1721.01.05")), dia(3, 12), Dinheiro(-1000000),
+        .insere({2, fichaReceita(1, QStringLiteral("1721.01.05.00")), dia(3, 12), Dinheiro(-1000000),
                  T("Reestimativa do ITR")});
     tabela(QStringLiteral("RECALP"))
-        .insere({3, fichaReceita(1, QStringLiteral("1113.05.01")), dia(6, 28), Dinheiro(8000000),
+        .insere({3, fichaReceita(1, QStringLiteral("1113.05.01.00")), dia(6, 28), Dinheiro(8000000),
                  T("Reestimativa do ISS - obras de pavimentação")});
 }
 

@@ -114,7 +114,7 @@ void GeradorDemo::geraCasosMensais()
             .insere({++idAlteracao, a.ficha, L(a.ie), QStringLiteral("041/2013"), a.data, Dinheiro(a.reais * 100)});
 
     // ---- Receita: devolução de ISS num dia sem recolhimento, soma negativa no dia.
-    const int iss = fichaReceita(1, QStringLiteral("1113.05.01"));
+    const int iss = fichaReceita(1, QStringLiteral("1113.05.01.00"));
     QString contaIss;
     for (const FichaReceita& r : m_fichasReceita)
         if (r.ficha == iss)

@@ -367,8 +367,8 @@ void GeradorDemo::geraExecucao()
             liquida(e, dia(mes, 25), e.valor, QStringLiteral("000000000000"), QString());
             QVector<Retencao> retencoes;
             if (e.ficha->catec.startsWith(QLatin1String("3.1.90.11"))) {
-                retencoes.push_back({QStringLiteral("9111.01.00"), e.valor * 11 / 100});
-                retencoes.push_back({QStringLiteral("1112.04.31"), e.valor * 75 / 1000});
+                retencoes.push_back({QStringLiteral("9111.01.00.00"), e.valor * 11 / 100});
+                retencoes.push_back({QStringLiteral("1112.04.31.00"), e.valor * 75 / 1000});
             }
             folhas[contaPagadora(*e.ficha)].push_back({&e, e.valor, 1, retencoes});
         }
@@ -413,11 +413,11 @@ void GeradorDemo::geraExecucao()
                     if (dataPag <= FIM_DO_ANO) {
                         QVector<Retencao> retencoes;
                         if (servicoPj) {
-                            retencoes.push_back({QStringLiteral("1112.04.31"), parte * 15 / 1000});
-                            retencoes.push_back({QStringLiteral("1113.05.01"), parte * 5 / 100});
+                            retencoes.push_back({QStringLiteral("1112.04.31.00"), parte * 15 / 1000});
+                            retencoes.push_back({QStringLiteral("1113.05.01.00"), parte * 5 / 100});
                         } else if (f.catec.startsWith(QLatin1String("3.3.90.36"))) {
-                            retencoes.push_back({QStringLiteral("9111.01.00"), parte * 11 / 100});
-                            retencoes.push_back({QStringLiteral("1112.04.31"), parte * 75 / 1000});
+                            retencoes.push_back({QStringLiteral("9111.01.00.00"), parte * 11 / 100});
+                            retencoes.push_back({QStringLiteral("1112.04.31.00"), parte * 75 / 1000});
                         }
                         const bool debito = fn.fornecedor == QLatin1String("COELBA") ||
                                             fn.fornecedor == QLatin1String("EMBASA");
@@ -467,7 +467,7 @@ void GeradorDemo::geraCasosDeMarco()
                               T("Serviços de pintura da Escola Municipal São João - Oeste"), QString(),
                               QStringLiteral("14/2013"));
     liquida(b, dia(3, 8), b.valor, numeroNota(152), QStringLiteral("RPA"));
-    pagaSimples(b, b.valor, dia(3, 13), cheque(), {{QStringLiteral("9111.01.00"), 27500}});
+    pagaSimples(b, b.valor, dia(3, 13), cheque(), {{QStringLiteral("9111.01.00.00"), 27500}});
 
     // Empenho que cita um contrato que não existe.
     const Empenho c = empenha(fichaDe(10), codif("INFORMATICA"), dia(3, 4), 1250000, QStringLiteral("GL"),
@@ -475,7 +475,7 @@ void GeradorDemo::geraCasosDeMarco()
                               QStringLiteral("CT 999/2013"));
     liquida(c, dia(3, 10), 625000, numeroNota(8810), QStringLiteral("A"));
     pagaSimples(c, 625000, dia(3, 14), cheque(),
-                {{QStringLiteral("1112.04.31"), 9375}, {QStringLiteral("1113.05.01"), 31250}}, 1);
+                {{QStringLiteral("1112.04.31.00"), 9375}, {QStringLiteral("1113.05.01.00"), 31250}}, 1);
 
     // Empenho que cita uma licitação que não existe.
     const Empenho d = empenha(fichaDe(11), codif("INFORMATICA"), dia(3, 7), 2380000, QStringLiteral("OR"),
@@ -495,7 +495,7 @@ void GeradorDemo::geraCasosDeMarco()
                               QStringLiteral("12/2012"), QString(), QStringLiteral("CT 012/2012"));
     liquida(e, dia(3, 15), 1950000, numeroNota(3301), QStringLiteral("1"));
     pagaSimples(e, 1950000, dia(3, 20), cheque(),
-                {{QStringLiteral("1112.04.31"), 29250}, {QStringLiteral("1113.05.01"), 97500}}, 1);
+                {{QStringLiteral("1112.04.31.00"), 29250}, {QStringLiteral("1113.05.01.00"), 97500}}, 1);
 
     // Contrato de combustível: empenho global de fevereiro, reforçado em março, pago em
     // duas parcelas (subempenhos 1 e 2).
@@ -518,7 +518,7 @@ void GeradorDemo::geraCasosDeMarco()
                                1, 4);
     liquida(g2, dia(2, 28), 1800000, numeroNota(6002), QStringLiteral("1"));
     pagaSimples(g2, 1800000, dia(3, 5), cheque(),
-                {{QStringLiteral("1112.04.31"), 27000}, {QStringLiteral("1113.05.01"), 90000}});
+                {{QStringLiteral("1112.04.31.00"), 27000}, {QStringLiteral("1113.05.01.00"), 90000}});
     anula(g2, dia(3, 15), 400000);
 
     // Duas notas do mesmo empenho, uma sem o valor informado.
@@ -541,7 +541,7 @@ void GeradorDemo::geraCasosDeMarco()
                               QStringLiteral("7/2013"), QString(), QStringLiteral("CT 015/2013"), 2, 24);
     liquida(j, dia(3, 29), 8500000, numeroNota(221), QStringLiteral("1"));
     pagaSimples(j, 8500000, dia(4, 10), cheque(),
-                {{QStringLiteral("1112.04.31"), 127500}, {QStringLiteral("1113.05.01"), 425000}}, 1);
+                {{QStringLiteral("1112.04.31.00"), 127500}, {QStringLiteral("1113.05.01.00"), 425000}}, 1);
 
     // Merenda escolar: contrato CT 010/2013 da licitação 5/2013.
     const Empenho k = empenha(fichaDe(14), codif("ALIMENTOS"), dia(3, 12), 9600000, QStringLiteral("GL"),
@@ -581,18 +581,18 @@ void GeradorDemo::geraArrecadacao()
         for (const FichaReceita& fr : m_fichasReceita) {
             if (fr.codre.startsWith(QLatin1Char('9')) || mes < fr.mesInicio || fr.totor <= 0)
                 continue;
-            if (fr.codre == QLatin1String("1112.04.31"))
+            if (fr.codre == QLatin1String("1112.04.31.00"))
                 continue;  // o IRRF entra pelas retenções dos pagamentos
             QVector<int> dias;
-            if (fr.codre == QLatin1String("1721.01.02"))
+            if (fr.codre == QLatin1String("1721.01.02.00"))
                 dias = {10, 20, 30};
-            else if (fr.codre == QLatin1String("1722.01.01") || fr.codre == QLatin1String("1724.01.00"))
+            else if (fr.codre == QLatin1String("1722.01.01.00") || fr.codre == QLatin1String("1724.01.00.00"))
                 dias = {6, 13, 20, 27};
-            else if (fr.codre == QLatin1String("1721.01.05")) {
+            else if (fr.codre == QLatin1String("1721.01.05.00")) {
                 if (mes % 3 != 0)
                     continue;
                 dias = {15};
-            } else if (fr.codre == QLatin1String("1325.01.00") || fr.codre == QLatin1String("1721.33.10"))
+            } else if (fr.codre == QLatin1String("1325.01.00.00") || fr.codre == QLatin1String("1721.33.10.00"))
                 dias = {mes == 2 ? 27 : 30};
             else {
                 const int n = int(m_rnd.entre(2, 4));
@@ -612,11 +612,11 @@ void GeradorDemo::geraArrecadacao()
         }
     }
     // Um recebimento estornado no mesmo dia: a soma do dia é zero.
-    const int taxas = fichaReceita(1, QStringLiteral("1122.90.00"));
+    const int taxas = fichaReceita(1, QStringLiteral("1122.90.00.00"));
     arrecada(taxas, QStringLiteral("7890-1"), dia(3, 14), 15000, 0, 0, T("Taxa de licença - alvará 112/2013"));
     arrecada(taxas, QStringLiteral("7890-1"), dia(3, 14), -15000, 0, 0, T("Estorno - alvará 112/2013 em duplicidade"));
     // Caução recebida em garantia do contrato de pavimentação.
-    arrecada(fichaReceita(1, QStringLiteral("9112.01.00")), QStringLiteral("12345-6"), dia(3, 27), 7100000, 0, 0,
+    arrecada(fichaReceita(1, QStringLiteral("9112.01.00.00")), QStringLiteral("12345-6"), dia(3, 27), 7100000, 0, 0,
              T("Caução - contrato CT 015/2013 - Construtora Irmãos Araújo"));
 }
 

@@ -318,26 +318,26 @@ QString ContaNatureza(const QString& catec) { return QLatin1String("3") + SoNume
 const QVector<ItemReceita>& ItensReceita()
 {
     static const QVector<ItemReceita> itens = {
-        {"1112.02.00", T("Imposto s/ a Propriedade Predial e Territorial Urbana"), "11120200", false, QString()},
-        {"1112.04.31", T("IRRF s/ Rendimentos do Trabalho"), "11120431", false, QString()},
-        {"1113.05.01", T("Imposto s/ Serviços de Qualquer Natureza - ISS"), "11130501", false, QString()},
-        {"1122.90.00", T("Outras Taxas pela Prestação de Serviços"), "11229000", false, QString()},
-        {"1325.01.00", T("Remuneração de Depósitos Bancários"), "13250100", false, QString()},
-        {"1721.01.02", T("Cota-Parte do Fundo de Participação dos Municípios"), "17210102", false, QString()},
+        {"1112.02.00.00", T("Imposto s/ a Propriedade Predial e Territorial Urbana"), "11120200", false, QString()},
+        {"1112.04.31.00", T("IRRF s/ Rendimentos do Trabalho"), "11120431", false, QString()},
+        {"1113.05.01.00", T("Imposto s/ Serviços de Qualquer Natureza - ISS"), "11130501", false, QString()},
+        {"1122.90.00.00", T("Outras Taxas pela Prestação de Serviços"), "11229000", false, QString()},
+        {"1325.01.00.00", T("Remuneração de Depósitos Bancários"), "13250100", false, QString()},
+        {"1721.01.02.00", T("Cota-Parte do Fundo de Participação dos Municípios"), "17210102", false, QString()},
         // Relacionado a uma conta-título do tribunal (não recebe lançamento).
-        {"1721.01.05", T("Cota-Parte do ITR"), "17210000", false, QString()},
-        {"1721.33.10", T("Transferências do SUS - Piso de Atenção Básica"), "17213310", false, QString()},
-        {"1722.01.01", T("Cota-Parte do ICMS"), "17220101", false, QString()},
-        {"1724.01.00", T("Transferências de Recursos do FUNDEB"), "17240100", false, QString()},
+        {"1721.01.05.00", T("Cota-Parte do ITR"), "17210000", false, QString()},
+        {"1721.33.10.00", T("Transferências do SUS - Piso de Atenção Básica"), "17213310", false, QString()},
+        {"1722.01.01.00", T("Cota-Parte do ICMS"), "17220101", false, QString()},
+        {"1724.01.00.00", T("Transferências de Recursos do FUNDEB"), "17240100", false, QString()},
         // Código que a tabela do tribunal não tem.
-        {"1990.99.00", T("Outras Receitas Diversas"), "19909999", false, QString()},
-        {"9111.01.00", T("INSS - Consignação dos Servidores"), QString(), true, "211110100"},
-        {"9112.01.00", T("Cauções e Garantias Contratuais"), QString(), true, "211110400"},
+        {"1990.99.00.00", T("Outras Receitas Diversas"), "19909999", false, QString()},
+        {"9111.01.00.00", T("INSS - Consignação dos Servidores"), QString(), true, "211110100"},
+        {"9112.01.00.00", T("Cauções e Garantias Contratuais"), QString(), true, "211110400"},
     };
     return itens;
 }
 
-QString ContaReceita(const QString& codre) { return QLatin1String("4") + SoNumeros(codre); }
+QString ContaReceita(const QString& codre) { return QLatin1String("4") + SoNumeros(codre).left(8); }
 
 const QVector<Fonte>& Fontes()
 {

@@ -67,14 +67,14 @@ QString ParteNatureza(const QString& catec, int parte);
 
 // Itens de receita (RECTAB) com o código do tribunal e a conta de CONPLA_TCE.
 struct ItemReceita {
-    QString codre;  // "1113.05.01"
+    QString codre;  // "1113.05.01.00"
     QString nome;
     QString codTce;  // código gravado em RECDIS.COD_TCE
     bool extra;
     QString balcoTce;  // conta extraorçamentária (consignações), vazia nos orçamentários
 };
 const QVector<ItemReceita>& ItensReceita();
-// "4" + dígitos de CODRE: a conta da receita no plano.
+// "4" + os oito primeiros dígitos de CODRE: a conta da receita no plano.
 QString ContaReceita(const QString& codre);
 
 struct Fonte {

@@ -49,31 +49,16 @@ TEST_F(Tesouraria, RegularizaLancadosAntesConciliadosNoMes) {
                        Valor(10000)),
          Regularizacao("111110100", "201302", Data(28, 2), Data(31, 3), "11", QString::fromUtf8("PAGAMENTO Nº 11"),
                        Valor(15000)),
-         Regularizacao("111120100-12345-6", "201301", Data(2, 1), Data(1, 3), "23456789",
+         Regularizacao("111120100-12345-6", "201301", Data(2, 1), Data(1, 3), "12345678",
                        QString::fromUtf8("PAGAMENTO Nº 123456789"), Valor(10))});
-    // O número cortado vai para o log; o arquivo fica com erros.
+    // O número cortado (como todo N(8): os primeiros dígitos) vai para o log; o arquivo fica
+    // com erros.
     const QStringList log = entradasLog();
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains("|LANCAMENTO DA TESOURARIA|123456789|")) << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains("23456789")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].startsWith("182|REGULARIZA.TXT|REGISTRO ")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(" POSICAO 68|O VALOR 123456789 ")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("GRAVADO COMO 12345678|")) << log[0].toStdString();
     EXPECT_EQ(status("Regulariza.txt"), "2");
-}
-
-TEST(NumeroIdentificador, UltimosDigitos) {
-    struct Caso {
-        const char* valor;
-        int largura;
-        const char* esperado;
-        bool cortado;
-    };
-    const Caso casos[] = {{"850001", 8, "850001", false}, {"00012345678", 8, "12345678", false},
-                          {"123456789", 8, "23456789", true}, {"DOC 77", 8, "77", false},
-                          {"", 8, "", false}, {"0000", 8, "0", false}};
-    for (const Caso& c : casos) {
-        bool cortado = !c.cortado;
-        EXPECT_EQ(UltimosDigitos(c.valor, c.largura, &cortado), c.esperado) << c.valor;
-        EXPECT_EQ(cortado, c.cortado) << c.valor;
-    }
 }
 
 QString Transferencia(const QString& conta, const QString& movimento, const QString& nome, const QString& data,
@@ -126,22 +111,23 @@ TEST_F(Transferencias, TipoDoDocumento) {
     }
 }
 
-TEST_F(Transferencias, NumerosLongosFicamComOsUltimosDigitosNoLog) {
+TEST_F(Transferencias, NumerosLongosFicamComOsPrimeirosDigitosNoLog) {
     transferencia(123456789, QDate(2013, 3, 10), "12345-6", "1234567890", 2);
     gera("MOVBANCARIA.TXT");
     const QString nome = QString::fromUtf8("TRANSFERENCIA 123456789");
     confereArquivoNumerado("MovBancaria.txt",
-                           {Transferencia("111120100-12345-6", "8", nome, Data(10, 3), Valor(1000), "23456789", "1",
-                                          "34567890"),
-                            Transferencia("111120100-12345-6", "2", nome, Data(10, 3), Valor(1000), "23456789", "1",
-                                          "34567890")});
-    // Uma entrada para a transferência e uma para o cheque (o segundo registro repete as chaves).
+                           {Transferencia("111120100-12345-6", "8", nome, Data(10, 3), Valor(1000), "12345678", "1",
+                                          "12345678"),
+                            Transferencia("111120100-12345-6", "2", nome, Data(10, 3), Valor(1000), "12345678", "1",
+                                          "12345678")});
+    // Cada registro anota os seus dois números: a transferência (posição 176) e o cheque (185).
     const QStringList log = entradasLog();
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_TRUE(log[0].contains("|TRANSFERENCIA BANCARIA|123456789|")) << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains("23456789")) << log[0].toStdString();
-    EXPECT_TRUE(log[1].contains("|CHEQUE DA TRANSFERENCIA|123456789|")) << log[1].toStdString();
-    EXPECT_TRUE(log[1].contains("1234567890")) << log[1].toStdString();
+    ASSERT_EQ(log.size(), 4);
+    const char* chaves[] = {"REGISTRO 2 POSICAO 176", "REGISTRO 2 POSICAO 185", "REGISTRO 3 POSICAO 176",
+                            "REGISTRO 3 POSICAO 185"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(log[i].startsWith(QStringLiteral("191|MOVBANCARIA.TXT|") + chaves[i] + "|")) << log[i].toStdString();
+    EXPECT_TRUE(log[1].contains("O VALOR 1234567890 ")) << log[1].toStdString();
     EXPECT_EQ(status("MovBancaria.txt"), "2");
 }
 

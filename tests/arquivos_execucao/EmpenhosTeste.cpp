@@ -120,6 +120,41 @@ TEST_F(Empenhos, MesSemEmpenhoNaoDeixaArquivo) {
     EXPECT_EQ(status("Empenho.txt"), "3");
 }
 
+// Textos que a base de um cliente pode ter e a da suíte não. Um emoji numa coluna UTF8 é um só
+// "?" no arquivo e o registro mantém o tamanho do leiaute.
+TEST_F(Empenhos, EmojiNumaColunaUtf8) {
+    // ALTER ... TYPE não troca o conjunto de caracteres: a coluna é refeita.
+    executa("ALTER TABLE DESFOR DROP NOME");
+    executa("ALTER TABLE DESFOR ADD NOME VARCHAR(80) CHARACTER SET UTF8");
+    fornecedor(5, QString::fromUtf8("Padaria P\xC3\xA3o \xF0\x9F\x8D\x9E Quente"), "11.222.333/0001-81");
+    despesa(1, 101, 1, 5, d(1), 10.00, {{"PRODU", "Paes"}});
+    gera("EMPENHO.TXT");
+    CamposEmpenho e;
+    e.nempg = "101"; e.valor = 1000; e.descricao = "PAES"; e.tipo = "1"; e.data = "01032013";
+    e.nome = "PADARIA PAO ? QUENTE"; e.documento = "11222333000181";
+    confereArquivoNumerado("Empenho.txt", {e.texto()});
+    EXPECT_EQ(status("Empenho.txt"), "1");
+}
+
+// Uma descrição mais longa que os 8.191 caracteres que a conexão entrega numa coluna mais larga
+// que a da suíte: lida e cortada ao campo, sem parar a geração.
+TEST_F(Empenhos, DescricaoMaisLongaQueAConexaoEntrega) {
+    executa("ALTER TABLE DESPES ALTER PRODU TYPE VARCHAR(20000)");
+    despesa(1, 101, 1, 1, d(1), 10.00);
+    // Gravado pelo próprio banco, em WIN1252, como a suíte grava: ligado pela conexão UTF8 do
+    // teste, o texto também pararia nos 8.191 caracteres.
+    executa("UPDATE DESPES SET PRODU = _WIN1252 'Inicio ' || RPAD(_WIN1252 '', 9000, _WIN1252 'y') || "
+            "_WIN1252 ' fim' WHERE PKEMP = 1");
+    despesa(2, 102, 1, 1, d(2), 20.00, {{"PRODU", "Curta"}});
+    gera("EMPENHO.TXT");
+    CamposEmpenho e1;
+    e1.nempg = "101"; e1.valor = 1000; e1.descricao = "INICIO " + QString(243, QChar('Y')); e1.tipo = "1";
+    e1.data = "01032013"; e1.nome = "LIMPEZA & CIA LTDA"; e1.documento = "11222333000181";
+    CamposEmpenho e2 = e1;
+    e2.nempg = "102"; e2.valor = 2000; e2.descricao = "CURTA"; e2.data = "02032013";
+    confereArquivoNumerado("Empenho.txt", {e1.texto(), e2.texto()});
+}
+
 // MOVEMP: UG, unidade N(4), empenho N(10), ano N(4), órgão N(4), tipo X(1), data D(8), valor V(16),
 // descrição X(255).
 QString Mov(const QString& unidade, const QString& nempg, const QString& tipo, const QString& data, qint64 valor,

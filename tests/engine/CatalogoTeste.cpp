@@ -3,6 +3,7 @@
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Catalogo.h"
 
+#include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -122,16 +123,25 @@ TEST(Catalogo, DescricaoArquivo) {
 }
 
 TEST(Catalogo, SeqDoLogDeErros) {
-    // Os números que os arquivos dão ao log; os demais usam a posição na geração.
+    // Os números próprios dos arquivos; os demais, 100 mais a posição na geração (CONCILIA é o
+    // 40.º e PAGEXTRAORC o 49.º: pela posição sozinha levariam os números de EMPENHO e NOTAFISC).
     const struct {
         const char* catalogo;
         int seq;
     } casos[] = {
-        {"CARGO.TXT", 1},        {"CONTACONT.TXT", 2},     {"ESPREC.TXT", 9},      {"ESPDESP.TXT", 10},
-        {"FONTE.TXT", 11},       {"PROCESSO_LDO.TXT", 15}, {"RISCOSFISCAIS.TXT", 23}, {"RENUNCIARECEITA.TXT", 24},
-        {"METASANUAIS.TXT", 25}, {"CONVLIC.TXT", 28},      {"PARTLIC.TXT", 31},    {"EMPENHO.TXT", 40},
-        {"NOTAFISC.TXT", 49},    {"CONSUMO.TXT", 15},
+        {"CONTACONT.TXT", 2},  {"ESPREC.TXT", 9},      {"ESPDESP.TXT", 10},  {"FONTE.TXT", 11},
+        {"PROCESSO_LDO.TXT", 15}, {"CONVLIC.TXT", 28},  {"PARTLIC.TXT", 31},  {"EMPENHO.TXT", 40},
+        {"NOTAFISC.TXT", 49},  {"CARGO.TXT", 101},     {"CONSUMO.TXT", 115}, {"RISCOSFISCAIS.TXT", 123},
+        {"CONCILIA.TXT", 140}, {"PAGEXTRAORC.TXT", 149}, {"MOVBANCARIA.TXT", 191}, {"EXECPUBLEMPI.TXT", 197},
     };
     for (const auto& c : casos) EXPECT_EQ(EntradaPorNome(c.catalogo)->seqLog, c.seq) << c.catalogo;
-    for (const auto& e : Catalogo()) EXPECT_GT(e.seqLog, 0) << e.catalogo.toStdString();
+    // Um SEQ nomeia um só arquivo no log.
+    QHash<int, QString> dono;
+    for (const auto& e : Catalogo()) {
+        EXPECT_GT(e.seqLog, 0) << e.catalogo.toStdString();
+        const auto outro = dono.constFind(e.seqLog);
+        EXPECT_TRUE(outro == dono.constEnd())
+            << "SEQ " << e.seqLog << ": " << e.catalogo.toStdString() << " e " << outro->toStdString();
+        dono.insert(e.seqLog, e.catalogo);
+    }
 }

@@ -99,29 +99,44 @@ TEST_F(GravacaoConferida, QuebraDeLinhaNuncaChegaAoRegistro) {
 }
 
 // Valores numéricos maiores que o campo: gravados como o leiaute manda, mas cada um anotado no
-// log do arquivo (TIPO = o arquivo, ID = registro e posição), e o arquivo fica com erros.
+// log do arquivo (TIPO = o arquivo, ID = registro e posição), e o arquivo fica com erros. O
+// código de classificação de que o leiaute lê os primeiros dígitos não é anotado: é o leiaute
+// funcionando, não um dado errado.
 TEST_F(GravacaoConferida, ValorQueNaoCabeVaiParaOLog) {
     struct Caso {
         const char* descricao;
         std::function<void(Registro&)> campo;
+        const char* gravado;
         bool estoura;
     };
     const Caso casos[] = {
-        {"N(4) com 5 dígitos", [](Registro& r) { r.n(4, QStringLiteral("12345")); }, true},
-        {"N(4) com zeros à esquerda", [](Registro& r) { r.n(4, QStringLiteral("0001234")); }, false},
-        {"N(4) inteiro grande", [](Registro& r) { r.n(4, qint64(99999)); }, true},
-        {"V(6) 1234,56 (seis dígitos)", [](Registro& r) { r.v(6, 1234.56); }, false},
-        {"V(6) 12345,67", [](Registro& r) { r.v(6, 12345.67); }, true},
-        {"V(6) negativo -1234,56 (o sinal ocupa uma posição)", [](Registro& r) { r.v(6, -1234.56); }, true},
-        {"V(6) negativo -123,45", [](Registro& r) { r.v(6, -123.45); }, false},
-        {"Z(3) 1234", [](Registro& r) { r.z(3, QStringLiteral("1234")); }, true},
-        {"Z(3) 007", [](Registro& r) { r.z(3, QStringLiteral("007")); }, false},
-        {"X(3) texto longo é cortado sem aviso", [](Registro& r) { r.x(3, QStringLiteral("ABCDEF")); }, false},
+        {"N(4) com 5 dígitos", [](Registro& r) { r.n(4, QStringLiteral("12345")); }, "1234", true},
+        {"N(4) com zeros à esquerda", [](Registro& r) { r.n(4, QStringLiteral("0001234")); }, "1234", false},
+        {"N(4) inteiro grande", [](Registro& r) { r.n(4, qint64(99999)); }, "9999", true},
+        {"N(8) número de cheque de 10 dígitos", [](Registro& r) { r.n(8, QStringLiteral("1234567890")); },
+         "12345678", true},
+        {"N(8) número de registro que cabe", [](Registro& r) { r.n(8, qint64(57)); }, "      57", false},
+        {"item de receita de 10 dígitos (1112.02.00.00)",
+         [](Registro& r) { r.classificacao(8, QStringLiteral("1112020000")); }, "11120200", false},
+        {"natureza da despesa com desdobramento (3.3.90.30.01.00)",
+         [](Registro& r) { r.classificacao(8, QStringLiteral("3.3.90.30.01.00")); }, "33903001", false},
+        {"código de classificação curto", [](Registro& r) { r.classificacao(8, QStringLiteral("1112")); },
+         "    1112", false},
+        {"V(6) 1234,56 (seis dígitos)", [](Registro& r) { r.v(6, 1234.56); }, "123456", false},
+        {"V(6) 12345,67", [](Registro& r) { r.v(6, 12345.67); }, "234567", true},
+        {"V(6) negativo -1234,56 (o sinal ocupa uma posição)", [](Registro& r) { r.v(6, -1234.56); }, "023456",
+         true},
+        {"V(6) negativo -123,45", [](Registro& r) { r.v(6, -123.45); }, "012345", false},
+        {"Z(3) 1234", [](Registro& r) { r.z(3, QStringLiteral("1234")); }, "234", true},
+        {"Z(3) 007", [](Registro& r) { r.z(3, QStringLiteral("007")); }, "007", false},
+        {"X(3) texto longo é cortado sem aviso", [](Registro& r) { r.x(3, QStringLiteral("ABCDEF")); }, "ABC",
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         Registro r;
         c.campo(r);
+        EXPECT_EQ(r.texto(), QStringLiteral("1") + QString::fromUtf8(c.gravado));
         EXPECT_EQ(r.estouros().size(), c.estoura ? 1 : 0);
     }
 
@@ -137,29 +152,61 @@ TEST_F(GravacaoConferida, ValorQueNaoCabeVaiParaOLog) {
     EXPECT_EQ(log.entradas()[0].ID, QStringLiteral("REGISTRO 2 POSICAO 6"));
     EXPECT_TRUE(log.entradas()[0].ERRO.contains(QStringLiteral("12345"))) << log.entradas()[0].ERRO.toStdString();
     EXPECT_EQ(log.entradas()[1].ID, QStringLiteral("REGISTRO 2 POSICAO 10"));
+    // Em maiúsculas, como as demais entradas do log.
+    EXPECT_EQ(log.entradas()[0].ERRO, QStringLiteral("O VALOR 12345 NÃO CABE NO CAMPO DE 4 POSIÇÕES (POSIÇÃO 6 DO "
+                                                     "REGISTRO 2) E FOI GRAVADO COMO 1234"));
+    for (const auto& e : log.entradas()) {
+        EXPECT_EQ(e.ERRO, e.ERRO.toUpper());
+        EXPECT_EQ(e.SOLUCAO, e.SOLUCAO.toUpper());
+    }
     EXPECT_EQ(g->linhas().last().status, StatusArquivo::ComErros);
 }
 
-// O tamanho declarado é conferido nos bytes gravados: um caractere fora do plano básico são
-// dois caracteres UTF-16 mas um único "?" no arquivo.
+// O tamanho declarado é conferido nos bytes gravados: um registro que foge do leiaute para a
+// geração e não deixa arquivo.
 TEST_F(GravacaoConferida, TamanhoConferidoEmBytesGravados) {
     entrada.tamanhoDetalhe = 16;
     Registro certo;
     certo.x(5, QStringLiteral("ABCDE"));
     Registro curto;
-    curto.x(5, QString::fromUtf8("ABC\xF0\x9F\x98\x80"));  // 5 caracteres UTF-16, 4 bytes
-    ASSERT_EQ(curto.tamanho(), 6);
+    curto.literal(QStringLiteral("ABCD"));
     EXPECT_NO_THROW(gera({certo}));
     EXPECT_THROW(gera({curto}), std::logic_error);
     EXPECT_FALSE(QFile::exists(QDir(saida.path()).filePath(QStringLiteral("Cargo.txt"))));
 }
 
-// O cabeçalho também é conferido: um nome de entidade com um caractere fora do plano básico
-// deixava o cabeçalho com um byte a menos.
-TEST_F(GravacaoConferida, CabecalhoConferido) {
-    g->P.nomeEntidade = QString::fromUtf8("PREFEITURA \xF0\x9F\x98\x80") + QString(100, QChar(u'X'));
-    EXPECT_THROW(gera({Registro()}), std::logic_error);
-    EXPECT_FALSE(QFile::exists(QDir(saida.path()).filePath(QStringLiteral("Cargo.txt"))));
+// Um caractere fora do plano básico (um emoji num nome) são dois caracteres UTF-16 e um único
+// "?" no arquivo: o campo conta como o Windows-1252 grava, o registro e o cabeçalho mantêm o
+// tamanho e a geração segue.
+TEST_F(GravacaoConferida, EmojiContaComoUmCaractere) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    g->P.nomeEntidade = QStringLiteral("PREFEITURA ") + emoji + QString(100, QChar(u'X'));
+    entrada.tamanhoDetalhe = 1 + 5 + 4 + 10;
+    Registro r;
+    r.x(5, QStringLiteral("ABC") + emoji + QStringLiteral("DE")).e(4, emoji + QStringLiteral("Z"));
+    ASSERT_NO_THROW(gera({r}));
+    const QByteArray bytes = Le(QDir(saida.path()).filePath(QStringLiteral("Cargo.txt")));
+    EXPECT_EQ(bytes, "0Cargo          01/04/201314:34:56   1SIGA       123PREFEITURA ?" + QByteArray(88, 'X') +
+                         "         1\r\n"
+                         "1ABC?D  ?Z         2\r\n"
+                         "9         3\r\n");
+    EXPECT_EQ(g->linhas().last().status, StatusArquivo::Gerado);
+}
+
+// Todo caractere de controle vindo do banco (NUL, TAB, ESC, DEL, os de C1) vira branco no
+// arquivo, como CR e LF; o resto do texto fica como está.
+TEST_F(GravacaoConferida, CaracteresDeControleViramBranco) {
+    entrada.tamanhoDetalhe = 1 + 9 + 10;
+    QString texto = QStringLiteral("A_B_C_D_E");
+    for (const auto& [posicao, controle] : {std::pair{1, char16_t(0x00)}, {3, char16_t(0x09)}, {5, char16_t(0x1B)},
+                                           {7, char16_t(0x7F)}})
+        texto[posicao] = QChar(controle);
+    Registro r;
+    r.x(9, texto.left(8) + QChar(char16_t(0x85)));  // NEL, de uma coluna UTF8
+    gera({r});
+    const QList<QByteArray> linhas = Le(QDir(saida.path()).filePath(QStringLiteral("Cargo.txt"))).split('\n');
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(linhas[1], QByteArray("1A B C D           2\r"));
 }
 
 // Disco cheio no fechamento: erro com a causa, nada com o nome final, nenhum temporário, e o

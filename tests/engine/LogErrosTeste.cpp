@@ -60,7 +60,7 @@ TEST(LogErros, DoisArquivosComOMesmoItemTerminamAmbosComErros) {
     EXPECT_EQ(obs.concluidos[0].status, StatusArquivo::ComErros);
     EXPECT_EQ(obs.concluidos[1].status, StatusArquivo::ComErros);
     ASSERT_EQ(log.entradas().size(), 1);
-    EXPECT_EQ(log.entradas()[0].SEQ, 1);
+    EXPECT_EQ(log.entradas()[0].SEQ, 101);  // o de CARGO, o primeiro
     EXPECT_EQ(log.entradas()[0].ERRO, "Cargo.txt");
 }
 

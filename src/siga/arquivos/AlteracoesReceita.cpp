@@ -57,7 +57,7 @@ void GeraAltOrc(Geracao& g) {
                 .n(2, tipo)                                                 //  6 tipo de alteração
                 .n(16, q.texto("DECRETO"))                                  //  7 número do decreto
                 .n(4, q.texto("UNIDADE"))                                   //  8 unidade orçamentária
-                .n(8, SoNumeros(q.texto("CATEC")).left(8))                  //  9 natureza da despesa
+                .classificacao(8, SoNumeros(q.texto("CATEC")).left(8))      //  9 natureza da despesa
                 .n(4, g.FonteTCE(q.texto("FONCODIGO")))                     // 10 fonte de recurso do TCM
                 .n(2, q.texto("FUNCAO"))                                    // 11 função
                 .n(4, q.texto("ANO"))                                       // 12 ano da alteração
@@ -95,12 +95,12 @@ void GeraRecLanc2(Geracao& g) {
             Registro r;                                                     //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                        //  2 unidade gestora
                 .x(1, QStringLiteral("1"))                                  //  3 código fixo, qualquer que seja o sinal
-                .n(8, codre)                                                //  4 item de receita
+                .classificacao(8, codre)                                    //  4 item de receita
                 .n(6, referencia)                                           //  5 mês de referência
                 .x(34, q.texto("CONTA"))                                    //  6 conta
                 .brancos(34)                                                //  7 reservado
                 .brancos(34)                                                //  8 reservado
-                .n(8, codre)                                                //  9 item de receita, de novo
+                .classificacao(8, codre)                                    //  9 item de receita, de novo
                 .brancos(8)                                                 // 10 reservado
                 .brancos(8)                                                 // 11 reservado
                 .x(1, QStringLiteral("2"))                                  // 12 código fixo

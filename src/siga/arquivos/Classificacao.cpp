@@ -31,7 +31,7 @@ void GeraEspRec(Geracao& g) {
 
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.UnidadeGestora)                            // 2 unidade gestora
-                .n(8, SoNumeros(q.texto("CODRE")))              // 3 item de receita local
+                .classificacao(8, SoNumeros(q.texto("CODRE")))   // 3 item de receita local
                 .x(50, LimpaTexto(q.texto("NOMRE")))            // 4 nome do item
                 .x(8, codigoTCE)                                // 5 código da receita no TCM
                 .n(4, g.AnoReferencia())                        // 6 ano de referência
@@ -72,8 +72,8 @@ void GeraEspDesp(Geracao& g) {
 
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.UnidadeGestora)                            // 2 unidade gestora
-                .n(8, SoNumeros(catec).left(8))                 // 3 natureza local
-                .n(8, codigoTCE)                                // 4 código da despesa no TCM
+                .classificacao(8, SoNumeros(catec).left(8))     // 3 natureza local
+                .classificacao(8, codigoTCE)                    // 4 código da despesa no TCM
                 .x(100, LimpaTexto(q.texto("NOME")))            // 5 nome da natureza
                 .n(4, g.AnoReferencia())                        // 6 ano de referência
                 .x(1, lancamento);                              // 7 aceita lançamento

@@ -26,7 +26,7 @@ void GeraMetasArrecada(Geracao& g) {
             Registro r;                                  // 1 tipo "1"
             r.n(4, g.UnidadeGestora)                     // 2 unidade gestora
              .n(4, g.Exercicio)                          // 3 exercício
-             .n(8, SoNumeros(q.texto("CODRE")));         // 4 receita
+             .classificacao(8, SoNumeros(q.texto("CODRE")));  // 4 receita
             BlocoMeses(r, q);                            // 5 meses 1 a 12
             g.grava(r);                                  // 6 número do registro
         });

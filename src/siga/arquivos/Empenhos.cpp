@@ -87,7 +87,7 @@ void GeraEmpenho(Geracao& g) {
                 .n(4, projativ)                                                              //  8 projeto/atividade
                 .n(4, g.FonteTCE(q.texto(QStringLiteral("FONCODIGO"))))                     //  9 fonte do TCM
                 .brancos(14)                                                                 // 10 reservado
-                .n(8, q.texto(QStringLiteral("CATEC")))                                      // 11 natureza da despesa
+                .classificacao(8, q.texto(QStringLiteral("CATEC")))                          // 11 natureza da despesa
                 .v16(std::fabs(q.numero(QStringLiteral("VADEM"))))                           // 12 valor empenhado
                 .x(255, Descricao250(q.texto(QStringLiteral("PRODU"))))                      // 13 descrição
                 .x(1, TipoEmpenho(q.texto(QStringLiteral("TPEM"))))                          // 14 tipo do empenho

@@ -25,6 +25,11 @@
 
 namespace {
 
+// Os arquivos sem número próprio no log ficam acima de todos os números próprios (o maior é 49,
+// NOTAFISC): um SEQ nomeia um só arquivo, e a posição sozinha repetiria o de outro (CONCILIA,
+// 40.º na ordem, com o 40 de EMPENHO).
+constexpr int SEQ_SEM_NUMERO = 100;
+
 struct Linha {
     const char* catalogo;
     const char* nomeGravado;
@@ -33,7 +38,7 @@ struct Linha {
     Gerador gerador;      // nullptr: sem fonte de dados, o arquivo sai como "nenhuma informação"
     int tamanhoDetalhe;   // registro de detalhe inteiro, número do registro incluído; 0 = não confere
     bool naSelecao;
-    int seqLog;           // número do arquivo no log de erros; 0 = a posição do arquivo na geração
+    int seqLog;           // número do arquivo no log de erros; 0 = SEQ_SEM_NUMERO + a posição na geração
 };
 
 const Linha TABELA[] = {
@@ -62,9 +67,9 @@ const Linha TABELA[] = {
     {"ALIENACAOBEM.TXT", "AlienacaoBEM.txt", "ORC", "LDO/Alienação de Bens", nullptr, 0, true, 0},  // sem fonte de dados
     {"APLICACAO_ALIENACAO.TXT", "Aplicacao_Alienacao.txt", "ORC", "LDO/Aplicação do Bem Alienado", nullptr, 0, true, 0},  // sem fonte de dados
     {"METASFISICAS.TXT", "MetasFisicas.txt", "ORC", "LDO/Metas Físicas", GeraMetasFisicas, 630, true, 0},
-    {"RISCOSFISCAIS.TXT", "RiscosFiscais.txt", "ORC", "LDO/Riscos Fiscais", GeraRiscosFiscais, 561, true, 23},
-    {"RENUNCIARECEITA.TXT", "RenunciaReceita.txt", "ORC", "LDO/Renuncia de Receita", GeraRenunciaReceita, 557, true, 24},
-    {"METASANUAIS.TXT", "MetasAnuais.txt", "ORC", "LDO/Metas Anuais", GeraMetasAnuais, 195, true, 25},
+    {"RISCOSFISCAIS.TXT", "RiscosFiscais.txt", "ORC", "LDO/Riscos Fiscais", GeraRiscosFiscais, 561, true, 0},
+    {"RENUNCIARECEITA.TXT", "RenunciaReceita.txt", "ORC", "LDO/Renuncia de Receita", GeraRenunciaReceita, 557, true, 0},
+    {"METASANUAIS.TXT", "MetasAnuais.txt", "ORC", "LDO/Metas Anuais", GeraMetasAnuais, 195, true, 0},
     {"METASARRECADA.TXT", "MetasArrecada.txt", "ORC", "Cronograma/ Dados das Metas de Arrecadação", GeraMetasArrecada, 243, true, 0},
     {"CRONODESEMB.TXT", "CronoDesemb.txt", "ORC", "Programação Financeira/Cronograma de Desembolso", GeraCronoDesemb, 239, true, 0},
     // MEN
@@ -149,7 +154,7 @@ QVector<EntradaCatalogo> montaCatalogo() {
         ++ordem;
         c.push_back({ordem, QString::fromUtf8(l.catalogo), QString::fromUtf8(l.nomeGravado),
                      QString::fromUtf8(l.grupo), QString::fromUtf8(l.descricao), l.gerador, l.tamanhoDetalhe,
-                     l.naSelecao, l.seqLog > 0 ? l.seqLog : ordem});
+                     l.naSelecao, l.seqLog > 0 ? l.seqLog : SEQ_SEM_NUMERO + ordem});
     }
     return c;
 }

@@ -64,7 +64,7 @@ void GeraPagEmp2(Geracao& g) {
                 .v16(std::fabs(q.numero(QStringLiteral("VALOR"))))                           //  7 valor pago, sem sinal
                 .x(34, q.texto(QStringLiteral("CONTA")))                                     //  8 conta bancária
                 .x(1, QStringLiteral("2"))                                                   //  9 código fixo
-                .n(8, q.texto(QStringLiteral("CHEQN")).left(8))                              // 10 cheque ou documento
+                .n(8, q.texto(QStringLiteral("CHEQN")))                                      // 10 cheque ou documento
                 .n(20, q.texto(QStringLiteral("ORDPGSEQ")))                                  // 11 ordem de pagamento
                 .n(6, q.texto(QStringLiteral("COMP")) + ZerosEsquerda(q.texto(QStringLiteral("MES")), 2))  // 12 período
                 .n(4, q.texto(QStringLiteral("ORGAO")).left(4))                              // 13 órgão

@@ -59,7 +59,7 @@ QString SqlDotacaoMes(const QString& dataInicial, const QString& dataFinal) {
 void GravaDotacao(Geracao& g, const Consulta& q) {
     Registro r;                                                 //  1 tipo "1"
     r.n(4, g.UnidadeGestora)                                    //  2 unidade gestora
-        .n(8, SoNumeros(q.texto("CATEC")).left(8))              //  3 natureza da despesa
+        .classificacao(8, SoNumeros(q.texto("CATEC")).left(8))  //  3 natureza da despesa
         .n(4, q.texto("UNIDADE").left(4))                       //  4 unidade orçamentária
         .x(4, g.AnoReferencia())                                //  5 ano de referência
         .x(1, TipoProjetoAtividade(q.texto("PROJATIV")))        //  6 tipo do projeto/atividade
@@ -88,7 +88,7 @@ void GeraPrevRec(Geracao& g) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.AnoReferencia())                           // 2 ano de referência
                 .n(4, g.UnidadeGestora)                         // 3 unidade gestora
-                .n(8, SoNumeros(q.texto("CODRE")))              // 4 item de receita local
+                .classificacao(8, SoNumeros(q.texto("CODRE")))  // 4 item de receita local
                 .v16(std::fabs(q.numero("TOTOR")));             // 5 previsão, sem sinal (nula: zero)
             g.grava(r);                                         // 6 número do registro
         });

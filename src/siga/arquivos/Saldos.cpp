@@ -26,37 +26,10 @@ double ArredondaCentesimos(double valor) {
     return double(milesimos < 0 ? -centavos : centavos) / 100.0;
 }
 
-QString UltimosDigitos(const QString& valor, int largura, bool* cortado) {
-    QString d = SoNumeros(valor);
-    qsizetype zeros = 0;
-    while (zeros < d.size() - 1 && d[zeros] == u'0') ++zeros;
-    d.remove(0, zeros);
-    const bool corta = d.size() > largura;
-    if (cortado) *cortado = corta;
-    return corta ? d.right(largura) : d;
-}
-
 namespace {
 
 // yyyymm de uma data; vazio (campo em branco) sem data.
 QString AnoMes(const QDate& d) { return DataNula(d) ? QString() : d.toString(QStringLiteral("yyyyMM")); }
-
-// Número de lançamento, transferência ou cheque maior que o campo: os últimos dígitos
-// distinguem números seguidos (os primeiros juntariam cheques diferentes num só); o corte vai
-// para o log, para o contador conferir (uma entrada por número: o log não repete tipo e chave).
-QString Identificador(Geracao& g, const QString& valor, int largura, const QString& tipo, const QString& id,
-                      const QString& campo) {
-    bool cortado = false;
-    const QString r = UltimosDigitos(valor, largura, &cortado);
-    if (cortado)
-        g.RegistraErro(tipo, id,
-                       QStringLiteral("%1 %2 COM MAIS DE %3 DÍGITOS: GRAVADO COMO %4")
-                           .arg(campo, SoNumeros(valor)).arg(largura).arg(r),
-                       QStringLiteral("CONFIRA O NÚMERO NO CADASTRO: O LEIAUTE DO TCM ACEITA NO MÁXIMO %1 DÍGITOS "
-                                      "NESTE CAMPO")
-                           .arg(largura));
-    return r;
-}
 
 const QString CONTA_CAIXA_OU_BANCO = QStringLiteral("   ") + ContaCorrenteSql(QStringLiteral("B")) + QStringLiteral(" AS CONTA");
 
@@ -79,7 +52,6 @@ void GeraRegulariza(Geracao& g) {
         [&](Consulta& q) {
             const QDate lancamento = q.data("DTLAN");
             const QDate conciliacao = q.data("DTCONCILIA");
-            const QString reg = q.texto("REG");
             Registro r;                                                  //  1 tipo "1"
             r.x(4, g.Exercicio)                                          //  2 exercício
              .n(4, g.UnidadeGestora)                                     //  3 unidade gestora
@@ -89,8 +61,7 @@ void GeraRegulariza(Geracao& g) {
              .n(1, QStringLiteral("1"))                                  //  7 código fixo
              .d8(lancamento)                                             //  8 data do lançamento
              .d8(conciliacao)                                            //  9 data da conciliação
-             .n(8, Identificador(g, reg, 8, QStringLiteral("LANCAMENTO DA TESOURARIA"), reg,
-                                 QStringLiteral("LANÇAMENTO")))          // 10 número do lançamento
+             .n(8, q.texto("REG"))                                       // 10 número do lançamento
              .n(6, AnoMes(conciliacao))                                  // 11 mês da conciliação
              .x(100, LimpaTexto(q.texto("NOME")))                        // 12 histórico
              .v16(q.numero("VALOR"));                                    // 13 valor (crédito mais débito)
@@ -199,7 +170,6 @@ void GeraMovBancaria(Geracao& g) {
         {{QStringLiteral(":UG"), g.UnidadeParametro()}},
         [&](Consulta& q) {
             const QDate data = q.data("DTLAN");
-            const QString transferencia = q.texto("NTRANSF");
             Registro r;                                                  //  1 tipo "1"
             r.x(4, g.Exercicio)                                          //  2 exercício
              .n(4, g.UnidadeGestora)                                     //  3 unidade gestora
@@ -210,11 +180,9 @@ void GeraMovBancaria(Geracao& g) {
              .x(100, LimpaTexto(q.texto("NOME")))                        //  8 histórico
              .d8(data)                                                   //  9 data
              .v16(q.numero("VALOR"))                                     // 10 valor
-             .n(8, Identificador(g, transferencia, 8, QStringLiteral("TRANSFERENCIA BANCARIA"), transferencia,
-                                 QStringLiteral("TRANSFERÊNCIA")))       // 11 número da transferência
+             .n(8, q.texto("NTRANSF"))                                   // 11 número da transferência
              .n(1, q.texto("TIPO"))                                      // 12 tipo de documento
-             .n(8, Identificador(g, q.texto("CHEQUE"), 8, QStringLiteral("CHEQUE DA TRANSFERENCIA"), transferencia,
-                                 QStringLiteral("CHEQUE OU DOCUMENTO"))); // 13 cheque ou documento
+             .n(8, q.texto("CHEQUE"));                                   // 13 cheque ou documento
             g.grava(r);                                                  // 14 número do registro
         });
 }

@@ -11,9 +11,6 @@ QString CodigoCombustivelConsumo(const QString& combustivel);
 // Quantidade com três decimais arredondada a centavos, metade para longe do zero, sobre os
 // milésimos exatos (2,675 dá 2,68; o double 2,675 é 2,67499...).
 double ArredondaCentesimos(double valor);
-// Número de identificação que cabe em `largura` dígitos: sem os zeros à esquerda; maior que o
-// campo, ficam os últimos dígitos. `cortado` diz se houve corte.
-QString UltimosDigitos(const QString& valor, int largura, bool* cortado = nullptr);
 
 void GeraRegulariza(Geracao& g);
 void GeraCombustivel(Geracao& g);

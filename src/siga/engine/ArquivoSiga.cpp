@@ -8,6 +8,27 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+bool Controle(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Todo caractere de controle (C0, DEL e C1) vira branco: uma quebra partiria a linha do arquivo,
+// e NUL, TAB e os demais não são texto para o TCM. Sem nenhum, o texto volta sem cópia.
+QString ControlesEmBranco(const QString& linha) {
+    const QChar* p = linha.constData();
+    const qsizetype n = linha.size();
+    qsizetype i = 0;
+    while (i < n && !Controle(p[i].unicode())) ++i;
+    if (i == n) return linha;
+    QString r = linha;
+    QChar* d = r.data();
+    for (; i < n; ++i)
+        if (Controle(d[i].unicode())) d[i] = u' ';
+    return r;
+}
+
+}  // namespace
+
 ArquivoSiga::~ArquivoSiga() {
     // Um arquivo ainda aberto aqui é de uma geração interrompida: nada vai para o disco.
     if (m_aberto) descarta();
@@ -32,12 +53,7 @@ qsizetype ArquivoSiga::gravaLinha(const QString& linha) {
     if (!m_aberto)
         throw ErroArquivo(QStringLiteral("Gravação no arquivo %1 que não está aberto").arg(QDir::toNativeSeparators(m_caminho)));
     const qsizetype antes = m_buffer.size();
-    m_buffer += ParaWindows1252(linha);
-    // Uma quebra dentro do registro partiria a linha do arquivo: vira branco (CR e LF são os
-    // mesmos bytes em Windows-1252).
-    char* d = m_buffer.data();
-    for (qsizetype i = antes; i < m_buffer.size(); ++i)
-        if (d[i] == '\r' || d[i] == '\n') d[i] = ' ';
+    m_buffer += ParaWindows1252(ControlesEmBranco(linha));
     const qsizetype bytes = m_buffer.size() - antes;
     m_buffer += "\r\n";
     return bytes;

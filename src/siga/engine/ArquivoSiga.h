@@ -14,7 +14,7 @@ public:
 
     // Apaga o arquivo existente com esse nome e começa um novo (vazio).
     void cria(const QString& caminhoCompleto);
-    // Acrescenta CR LF; um CR ou LF dentro da linha vira branco (quebraria o registro).
+    // Acrescenta CR LF; um caractere de controle dentro da linha (CR, LF, NUL, TAB...) vira branco.
     // Devolve os bytes gravados da linha, sem o CR LF.
     qsizetype gravaLinha(const QString& linha);
     void fecha();                            // grava no disco e renomeia

@@ -19,7 +19,7 @@ struct EntradaCatalogo {
     Gerador gerador;           // nullptr: arquivo sem fonte de dados (só "nenhuma informação")
     int tamanhoDetalhe;        // tamanho do registro de detalhe; 0 quando não há detalhe
     bool naSelecao;            // aparece na lista de seleção
-    int seqLog;                // número do arquivo no log de erros (SEQ); 0 quando não registra erros
+    int seqLog;                // número do arquivo no log de erros (SEQ), de um só arquivo
 };
 
 // A tabela da ordem da geração mora ao lado dos geradores (siga/arquivos/OrdemGeracao.cpp).

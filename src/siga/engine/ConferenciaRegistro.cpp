@@ -20,15 +20,16 @@ void RegistraEstouros(Geracao& g, const Registro& r) {
     const QString tipo = Maiusculas(g.ArquivoAtual);
     for (const EstouroCampo& e : r.estouros()) {
         const QString id = QStringLiteral("REGISTRO %1 POSICAO %2").arg(g.ContadorRegistros).arg(e.posicao);
-        const QString erro = QStringLiteral("O valor %1 não cabe no campo de %2 posições (posição %3 do registro %4) "
-                                            "e foi gravado como %5.")
+        // Em maiúsculas, como as demais entradas do log.
+        const QString erro = QStringLiteral("O VALOR %1 NÃO CABE NO CAMPO DE %2 POSIÇÕES (POSIÇÃO %3 DO REGISTRO %4) "
+                                            "E FOI GRAVADO COMO %5")
                                  .arg(e.valor.trimmed())
                                  .arg(e.largura)
                                  .arg(e.posicao)
                                  .arg(g.ContadorRegistros)
                                  .arg(e.gravado);
-        const QString solucao = QStringLiteral("Confira o valor no cadastro de origem: o leiaute do TCM aceita no "
-                                               "máximo %1 dígitos neste campo.")
+        const QString solucao = QStringLiteral("CONFIRA O VALOR NO CADASTRO DE ORIGEM: O LEIAUTE DO TCM ACEITA NO "
+                                               "MÁXIMO %1 DÍGITOS NESTE CAMPO")
                                     .arg(e.largura);
         g.RegistraErro(tipo, id, erro, solucao);
     }

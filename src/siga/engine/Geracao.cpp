@@ -121,7 +121,7 @@ void Geracao::GravaCabecalho() {
                           agora.date().toString(QStringLiteral("dd/MM/yyyy")) +
                           agora.time().toString(QStringLiteral("HH:mm:ss")) + NumeroAlinhado(QStringLiteral("1"), 4) +
                           PreencheDireita(10, QStringLiteral("SIGA")) + NumeroAlinhado(UnidadeGestora, 4) +
-                          PreencheDireita(100, LimpaTexto(P.nomeEntidade)) +
+                          PreencheDireita(100, CaracteresWindows1252(LimpaTexto(P.nomeEntidade))) +
                           NumeroAlinhado(QStringLiteral("1"), 10);
     ConfereTamanhoGravado(*this, m_arquivo.gravaLinha(linha), TAMANHO_CABECALHO, QStringLiteral("Cabeçalho"));
 }

@@ -39,8 +39,14 @@ Registro& Registro::n(int largura, const QString& valor) {
 
 Registro& Registro::n(int largura, qint64 valor) { return n(largura, QString::number(valor)); }
 
+Registro& Registro::classificacao(int largura, const QString& codigo) {
+    m_texto += PreencheDireita(largura, NumeroAlinhado(codigo, largura));
+    return *this;
+}
+
 Registro& Registro::x(int largura, const QString& valor) {
-    m_texto += PreencheDireita(largura, valor);
+    // A largura conta os caracteres que irão para o arquivo (um emoji é um só "?").
+    m_texto += PreencheDireita(largura, CaracteresWindows1252(valor));
     return *this;
 }
 
@@ -66,7 +72,7 @@ Registro& Registro::z(int largura, const QString& valor) {
 }
 
 Registro& Registro::e(int largura, const QString& valor) {
-    m_texto += PreencheEsquerda(largura, valor);
+    m_texto += PreencheEsquerda(largura, CaracteresWindows1252(valor));
     return *this;
 }
 

@@ -7,8 +7,9 @@
 #include <QString>
 #include <QVector>
 
-// Um valor numérico com mais dígitos que o campo: gravado como o leiaute manda (cortado), mas
-// anotado para ir ao log de erros do arquivo.
+// Um valor, quantidade ou número de identificação com mais dígitos que o campo: gravado como o
+// leiaute manda (cortado), mas anotado para ir ao log de erros do arquivo, porque o TCM lerá
+// outro número.
 struct EstouroCampo {
     int posicao = 0;   // 1ª posição do campo no registro
     int largura = 0;
@@ -21,8 +22,13 @@ public:
     Registro();                              // tipo "1"
     explicit Registro(QChar tipo);
 
-    Registro& n(int largura, const QString& valor);   // N(w): NumeroAlinhado, PreencheDireita
+    // N(w): NumeroAlinhado, PreencheDireita. Valores, quantidades e números de identificação
+    // (documento, registro, cheque, transferência): o que não cabe é anotado.
+    Registro& n(int largura, const QString& valor);
     Registro& n(int largura, qint64 valor);
+    // N(w) de um código de classificação (item de receita, natureza da despesa, conta): o
+    // leiaute lê os primeiros dígitos, o nível que o TCM usa; o resto não é erro do dado.
+    Registro& classificacao(int largura, const QString& codigo);
     Registro& x(int largura, const QString& valor);   // X(w): PreencheDireita
     Registro& v(int largura, double valor);           // V(w): FormataDecimal(2), FormataValor, X(w)
     Registro& v16(double valor) { return v(16, valor); }
