@@ -3,7 +3,11 @@
 #include "apoio/apoio.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Leiaute.h"
+#include "siga/engine/ReferenciaLeiautes.h"
 #include "siga/engine/Registro.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -128,4 +132,17 @@ TEST(Leiaute, CampoComDuasNotacoes) {
     }
     EXPECT_EQ(pag.campos[13].numero, 14);
     EXPECT_EQ(pag.campos[13].textoNotacao(), "N(8) ou X(8)");
+}
+
+// A referência de docs/leiautes ("make leiautes") está em dia com as tabelas.
+TEST(Leiaute, ReferenciaEmDocsEstaEmDia) {
+    const QDir docs(QStringLiteral(SIGA_TESTE_DADOS "/../../docs/leiautes"));
+    const auto le = [&](const QString& nome) {
+        QFile f(docs.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<sem o arquivo>");
+    };
+    EXPECT_EQ(le(QStringLiteral("README.md")), IndiceLeiautes()) << "rode make leiautes";
+    for (const Leiaute& l : Leiautes())
+        EXPECT_EQ(le(NomePaginaLeiaute(l)), PaginaLeiaute(l)) << NomePaginaLeiaute(l).toStdString() << ": rode make leiautes";
+    EXPECT_EQ(docs.entryList({QStringLiteral("*.md")}, QDir::Files).size(), Leiautes().size() + 1);
 }

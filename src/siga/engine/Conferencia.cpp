@@ -340,9 +340,9 @@ void LeCabecalhos(InfoPasta& p) {
         if (!leitor.proxima(l) || l.longa) continue;
         if (l.n >= 152 && l.d[0] == '0') {
             bool vazio = false;
-            const qint64 ug = valorN(l.d + 47, 4, &vazio);
+            const qint64 ug = valorN(l.d + 48, 4, &vazio);
             if (ug >= 0 && !vazio) unidades << QString::number(ug);
-            entidades << texto(l.d + 51, 100).trimmed();
+            entidades << texto(l.d + 52, 100).trimmed();
         }
         if (!a.leiaute || !leitor.proxima(l) || l.longa || l.n != a.leiaute->tamanho || l.d[0] != '1') continue;
         for (const CampoLeiaute& c : a.leiaute->campos) {
@@ -488,7 +488,7 @@ enum Problema {
     P_FORA_1252, P_CAB_TAMANHO, P_CAB_CAMPO, P_CAB_UNIDADE, P_CAB_ENTIDADE, P_TIPO, P_TAMANHO, P_NUMERO,
     P_SEQUENCIA, P_RODAPE, P_DEPOIS_RODAPE, P_SEM_RODAPE, P_SEM_DETALHE_LEIAUTE, P_NUMERICO, P_ALINHAMENTO,
     P_VALOR, P_DATA, P_DATA_BRANCO, P_COMPETENCIA, P_COMPETENCIA_MES, P_ANO, P_UNIDADE, P_FONTE, P_RECEITA,
-    P_DESPESA, P_ZEROS,
+    P_DESPESA, P_ZEROS, P_RESERVADO,
 };
 
 class ConferenteArquivo {
@@ -712,24 +712,24 @@ private:
             acha(P_CAB_CAMPO, Gravidade::Erro, Regra::Moldura, 1, campo(1), valor(1),
                  QStringLiteral("O NOME NO CABEÇALHO (%1) NÃO É O DO ARQUIVO (%2)").arg(nome, esperado),
                  QStringLiteral("RENOMEIE O ARQUIVO PARA O NOME DO CABEÇALHO OU GERE-O DE NOVO"));
-        const char* dt = d + 15;
+        const char* dt = d + 16;
         if (!(soDigitos(dt, 2) && dt[2] == '/' && soDigitos(dt + 3, 2) && dt[5] == '/' && soDigitos(dt + 6, 4) &&
               dataValida(numero(dt, 2), numero(dt + 3, 2), numero(dt + 6, 4))))
             acha(P_CAB_CAMPO, Gravidade::Erro, Regra::Moldura, 1, campo(2), valor(2),
                  QStringLiteral("DATA DA GERAÇÃO INVÁLIDA (DD/MM/AAAA)"), refazer);
-        const char* hr = d + 25;
+        const char* hr = d + 26;
         if (!(soDigitos(hr, 2) && hr[2] == ':' && soDigitos(hr + 3, 2) && hr[5] == ':' && soDigitos(hr + 6, 2) &&
               numero(hr, 2) < 24 && numero(hr + 3, 2) < 60 && numero(hr + 6, 2) < 60))
             acha(P_CAB_CAMPO, Gravidade::Erro, Regra::Moldura, 1, campo(3), valor(3),
                  QStringLiteral("HORA DA GERAÇÃO INVÁLIDA (HH:MM:SS)"), refazer);
-        if (std::memcmp(d + 33, "   1", 4) != 0)
+        if (std::memcmp(d + 34, "   1", 4) != 0)
             acha(P_CAB_CAMPO, Gravidade::Erro, Regra::Moldura, 1, campo(4), valor(4),
                  QStringLiteral("A CONSTANTE DO CABEÇALHO DEVIA SER \"   1\""), refazer);
-        if (std::memcmp(d + 37, "SIGA      ", 10) != 0)
+        if (std::memcmp(d + 38, "SIGA      ", 10) != 0)
             acha(P_CAB_CAMPO, Gravidade::Erro, Regra::Moldura, 1, campo(5), valor(5),
                  QStringLiteral("O NOME DO SISTEMA NO CABEÇALHO DEVIA SER \"SIGA\""), refazer);
         bool vazio = false;
-        const qint64 ug = valorN(d + 47, 4, &vazio);
+        const qint64 ug = valorN(d + 48, 4, &vazio);
         if (ug < 0 || vazio) {
             acha(P_CAB_CAMPO, Gravidade::Erro, Regra::Moldura, 1, campo(6), valor(6),
                  QStringLiteral("UNIDADE GESTORA DO CABEÇALHO EM BRANCO OU NÃO NUMÉRICA"),
@@ -831,8 +831,15 @@ private:
             const int w = c.largura;
             if (!notacao(c, v, n)) continue;
             switch (c.papel) {
-            case Papel::Nenhum:
             case Papel::Reservado:
+                if (!soBrancos(v, w))
+                    achaSe(P_RESERVADO, &c, n, [&] {
+                        acha(P_RESERVADO, Gravidade::Aviso, Regra::Campos, n, &c, texto(v, w),
+                             QStringLiteral("CAMPO RESERVADO COM TEXTO; O LEIAUTE O DEIXA EM BRANCO"),
+                             QStringLiteral("APAGUE O TEXTO DESTAS POSIÇÕES (FICAM BRANCOS)"));
+                    });
+                break;
+            case Papel::Nenhum:
             case Papel::TipoRegistro:
             case Papel::NumeroRegistro:
                 break;
