@@ -11,7 +11,7 @@ endif
 PACOTE_DIR ?= build-pacote
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build test demo screenshots bench install pacote verifica-pacote testa-instalacao clean
+.PHONY: all deps configure build test demo screenshots bench leiautes install pacote verifica-pacote testa-instalacao clean
 
 all: build
 
@@ -35,6 +35,11 @@ demo: configure
 screenshots: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vora-demo siga-capturas
 	@bash scripts/screenshots.sh $(BUILD_DIR)
+
+# A referência dos leiautes (uma página por arquivo) em docs/leiautes, a partir das tabelas.
+leiautes: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target siga-leiautes
+	@$(BUILD_DIR)/tools/siga-leiautes docs/leiautes
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

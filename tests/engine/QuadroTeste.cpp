@@ -150,8 +150,10 @@ TEST_F(Quadro, RegistroDeTamanhoErradoERecusado) {
     curto.x(89, QStringLiteral("X"));  // 1 + 89 + 10 = 100
     EXPECT_THROW(g.grava(curto), std::logic_error);
     EXPECT_EQ(g.ContadorRegistros, 1);
+    // Com o tamanho certo e os campos do leiaute de ORGAO.
     Registro certo;
-    certo.x(90, QStringLiteral("X"));
+    certo.n(4, QStringLiteral("2013")).n(4, QStringLiteral("1")).n(4, QStringLiteral("101")).x(50, QStringLiteral("X"))
+        .n(6, QStringLiteral("1")).x(11, QString()).x(1, QStringLiteral("1")).x(8, QString()).n(2, QStringLiteral("1"));
     EXPECT_NO_THROW(g.grava(certo));
     EXPECT_EQ(g.ContadorRegistros, 2);
 }

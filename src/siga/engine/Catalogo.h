@@ -17,7 +17,7 @@ struct EntradaCatalogo {
     QString grupo;             // "BAS", "PRO", "ORC", "MEN"
     QString descricao;         // pode ser vazia
     Gerador gerador;           // nullptr: arquivo sem fonte de dados (só "nenhuma informação")
-    int tamanhoDetalhe;        // tamanho do registro de detalhe; 0 quando não há detalhe
+    int tamanhoDetalhe;        // tamanho do registro de detalhe, do leiaute; 0 quando não há detalhe
     bool naSelecao;            // aparece na lista de seleção
     int seqLog;                // número do arquivo no log de erros (SEQ), de um só arquivo
 };

@@ -4,6 +4,7 @@
 #include "funcoes/Funcoes.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/ConferenciaRegistro.h"
+#include "siga/engine/Leiaute.h"
 #include "siga/engine/Relogio.h"
 
 #include <QFileInfo>
@@ -33,6 +34,7 @@ bool Geracao::IniciaArquivo() {
     if (!ArquivoSelecionado()) return false;
 
     TamanhoDetalhe = Entrada->tamanhoDetalhe;
+    m_leiaute = LeiautePorNome(Entrada->catalogo);
     ContadorRegistros = 0;
     m_posArquivo = 0;
     iniciaLinha(ArquivoAtual);
@@ -127,6 +129,8 @@ void Geracao::GravaCabecalho() {
 }
 
 void Geracao::grava(const Registro& r) {
+    // Os campos do construtor contra o leiaute do arquivo, antes de qualquer byte.
+    if (TamanhoDetalhe > 0 && m_leiaute) ConfereLeiaute(*m_leiaute, r, ArquivoAtual);
     const QString linha =
         r.texto() + PreencheDireita(10, NumeroAlinhado(QString::number(ContadorRegistros + 1), 10));
     // Confere os bytes que foram para o arquivo, não os caracteres montados.

@@ -51,6 +51,8 @@
 #include <map>
 #include <memory>
 
+struct Leiaute;
+
 // Os campos da janela de geração (e as opções da linha de comando).
 struct ParametrosGeracao {
     QString mes;            // texto da entrada: "03 - Março"
@@ -133,7 +135,8 @@ public:
     std::atomic<bool> Cancelado{false};
     bool ComErros = false;
     ParametrosGeracao P;
-    // Tamanho declarado do registro de detalhe do arquivo atual (vem do catálogo; 0 = não confere).
+    // Tamanho declarado do registro de detalhe do arquivo atual (vem do catálogo, que o tira do
+    // leiaute; 0 = não confere nem o tamanho nem os campos).
     int TamanhoDetalhe = 0;
 
     // Passos por arquivo
@@ -226,6 +229,7 @@ private:
     std::map<QString, std::unique_ptr<TabelaTCE>> m_tabelas;
     const QVector<EntradaCatalogo>* m_ordem = nullptr;
     bool m_emPartes = false;  // o gerador grava partes (IniciaParte)
+    const Leiaute* m_leiaute = nullptr;  // o do arquivo atual, pelo nome de catálogo
 };
 
 // Gera o arquivo da linha `e` do catálogo: o gerador da linha, ou "nenhuma informação".

@@ -18,6 +18,15 @@ int digitosSignificativos(const QString& valor) {
 }
 }  // namespace
 
+void Registro::anota(Notacao notacao, int largura) {
+    // Um campo além do limite fica como literal: a conferência com o leiaute recusa o registro.
+    if (m_nCampos >= MAXIMO_CAMPOS) {
+        m_literal = true;
+        return;
+    }
+    m_campos[std::size_t(m_nCampos++)] = {notacao, std::uint16_t(largura)};
+}
+
 void Registro::confere(qsizetype inicio, int largura, int cabem, const QString& valor) {
     if (digitosSignificativos(valor) <= cabem) return;
     m_estouros.push_back({int(inicio) + 1, largura, valor, m_texto.mid(inicio, largura)});
@@ -31,6 +40,7 @@ Registro::Registro(QChar tipo) {
 }
 
 Registro& Registro::n(int largura, const QString& valor) {
+    anota(Notacao::N, largura);
     const qsizetype inicio = m_texto.size();
     m_texto += PreencheDireita(largura, NumeroAlinhado(valor, largura));
     confere(inicio, largura, largura, valor);
@@ -40,17 +50,20 @@ Registro& Registro::n(int largura, const QString& valor) {
 Registro& Registro::n(int largura, qint64 valor) { return n(largura, QString::number(valor)); }
 
 Registro& Registro::classificacao(int largura, const QString& codigo) {
+    anota(Notacao::N, largura);
     m_texto += PreencheDireita(largura, NumeroAlinhado(codigo, largura));
     return *this;
 }
 
 Registro& Registro::x(int largura, const QString& valor) {
+    anota(Notacao::X, largura);
     // A largura conta os caracteres que irão para o arquivo (um emoji é um só "?").
     m_texto += PreencheDireita(largura, CaracteresWindows1252(valor));
     return *this;
 }
 
 Registro& Registro::v(int largura, double valor) {
+    anota(Notacao::V, largura);
     const qsizetype inicio = m_texto.size();
     const QString decimal = FormataDecimal(2, valor);
     m_texto += PreencheDireita(largura, FormataValor(decimal, largura));
@@ -60,11 +73,13 @@ Registro& Registro::v(int largura, double valor) {
 }
 
 Registro& Registro::d8(const QDate& data) {
+    anota(Notacao::D, 8);
     m_texto += PreencheDireita(8, FormataData(data));
     return *this;
 }
 
 Registro& Registro::z(int largura, const QString& valor) {
+    anota(Notacao::Z, largura);
     const qsizetype inicio = m_texto.size();
     m_texto += PreencheDireita(largura, ZerosEsquerda(valor, largura));
     confere(inicio, largura, largura, valor);
@@ -72,16 +87,19 @@ Registro& Registro::z(int largura, const QString& valor) {
 }
 
 Registro& Registro::e(int largura, const QString& valor) {
+    anota(Notacao::E, largura);
     m_texto += PreencheEsquerda(largura, CaracteresWindows1252(valor));
     return *this;
 }
 
 Registro& Registro::brancos(int largura) {
+    anota(Notacao::X, largura);
     m_texto += Espacos(largura);
     return *this;
 }
 
 Registro& Registro::literal(const QString& texto) {
+    m_literal = true;
     m_texto += texto;
     return *this;
 }

@@ -1,0 +1,58 @@
+#include "siga/arquivos/leiautes/Leiautes.h"
+
+QVector<Leiaute> LeiautesAlteracoesReceita() {
+    using P = Papel;
+    return {
+        Leiaute("ALTORC.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoN(3, 4, "Projeto/atividade"),
+            CampoN(4, 1, "Tipo do projeto/atividade"),
+            CampoN(5, 1, "Código fixo \"1\""),
+            CampoN(6, 2, "Tipo de alteração"),
+            CampoN(7, 16, "Número do decreto"),
+            CampoN(8, 4, "Unidade orçamentária"),
+            CampoN(9, 8, "Natureza da despesa"),
+            CampoN(10, 4, "Fonte de recurso no TCM").com(P::FonteTCM),
+            CampoN(11, 2, "Função"),
+            CampoN(12, 4, "Ano da alteração").com(P::Exercicio),
+            CampoN(13, 4, "Subfunção"),
+            CampoN(14, 4, "Programa"),
+            CampoD(15, "Data da alteração").semBranco(),
+            CampoV(16, 16, "Valor"),
+            CampoN(17, 6, "Ano e mês da alteração (aaaamm)").com(P::Competencia),
+            CampoD(18, "Data do decreto"),
+            CampoX(19, 100, "Texto do decreto"),
+            CampoN(20, 10, "Número da lei"),
+            CampoD(21, "Data da lei"),
+            CampoN(22, 4, "Órgão"),
+            CampoD(23, "Data da publicação"),
+        }),
+        Leiaute("RECLANC2.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(3, 1, "Código fixo \"1\""),
+            CampoN(4, 8, "Item de receita"),
+            CampoN(5, 6, "Mês de referência (aaaamm)").com(P::Competencia),
+            CampoX(6, 34, "Conta"),
+            Brancos(7, 34),
+            Brancos(8, 34),
+            CampoN(9, 8, "Item de receita, de novo"),
+            Brancos(10, 8),
+            Brancos(11, 8),
+            CampoX(12, 1, "Código fixo \"2\""),
+            Brancos(13, 1),
+            Brancos(14, 1),
+            CampoV(15, 16, "Valor arrecadado"),
+            CampoV(16, 16, "Valor zero"),
+            CampoV(17, 16, "Valor zero"),
+            CampoD(18, "Data da arrecadação").semBranco(),
+        }),
+        Leiaute("APREVREC.TXT", {
+            CampoN(2, 4, "Ano de referência").com(P::Exercicio),
+            CampoN(3, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(4, 8, "Item de receita no TCM").com(P::ReceitaTCM),
+            CampoX(5, 1, "Acréscimo (1) ou redução (2)"),
+            CampoV(6, 16, "Valor"),
+            CampoN(7, 6, "Ano e mês da atualização (aaaamm)").com(P::Competencia),
+        }),
+    };
+}

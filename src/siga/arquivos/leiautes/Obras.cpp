@@ -1,0 +1,72 @@
+#include "siga/arquivos/leiautes/Leiautes.h"
+
+QVector<Leiaute> LeiautesObras() {
+    using P = Papel;
+    using J = Janela;
+    return {
+        Leiaute("FISCAL.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(3, 10, "Código do fiscal"),
+            CampoX(4, 50, "Nome do fiscal"),
+            CampoX(5, 16, "Registro profissional"),
+            CampoX(6, 20, "CPF"),
+        }),
+        Leiaute("OBRA.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(3, 10, "Número da obra").com(P::ChaveObra),
+            CampoD(4, "Data da obra"),
+            CampoX(5, 255, "Descrição"),
+            CampoN(6, 6, "Prazo"),
+            CampoD(7, "Data do contrato").semBranco(),
+            CampoD(8, "Data do recebimento"),
+            CampoD(9, "Data de início"),
+            CampoD(10, "Data de início, de novo"),
+            CampoN(11, 1, "Situação"),
+            CampoV(12, 16, "Valor"),
+            Brancos(13, 16),
+            CampoX(14, 36, "Número da licitação"),
+            Brancos(15, 9),
+            CampoX(16, 255, "Justificativa"),
+            CampoX(17, 1, "Código fixo \"N\""),
+            CampoX(18, 1, "Indicador de contrato"),
+            CampoX(19, 50, "Localização"),
+            CampoX(20, 8, "CEP"),
+            CampoX(21, 50, "Bairro"),
+            CampoX(22, 6, "Função"),
+            CampoX(23, 1, "Tipo de obra"),
+            CampoN(24, 2, "Unidade de medida"),
+            CampoN(25, 16, "Quantidade (x 1000)"),
+        }),
+        Leiaute("OBRAFIS.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(3, 10, "Número da obra").com(P::RefObra).na(J::Qualquer),
+            Brancos(4, 16),
+            CampoX(5, 10, "Código do fiscal"),
+            CampoN(6, 6, "Competência: data da obra (aaaamm)").com(P::Competencia),
+            CampoD(7, "Início da fiscalização"),
+            CampoD(8, "Fim da fiscalização"),
+        }),
+        Leiaute("OBRAMED.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(3, 10, "Número da obra").com(P::RefObra).na(J::Qualquer),
+            CampoX(4, 10, "Número da medição"),
+            CampoN(5, 6, "Competência: data da obra (aaaamm)").com(P::Competencia),
+            CampoD(6, "Início do período medido"),
+            CampoD(7, "Fim do período medido"),
+            CampoD(8, "Data da medição"),
+            CampoV(9, 16, "Valor medido"),
+            CampoX(10, 20, "Nota fiscal"),
+            CampoD(11, "Data da nota"),
+            CampoX(12, 10, "Primeiro fiscal"),
+            CampoX(13, 10, "Segundo fiscal"),
+            CampoX(14, 11, "CPF do responsável"),
+            CampoX(15, 100, "Nome do responsável"),
+        }),
+        Leiaute("OBRACONTRATO.TXT", {
+            CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
+            CampoX(3, 10, "Número da obra").com(P::RefObra).na(J::Qualquer),
+            CampoX(4, 16, "Número do contrato"),
+            CampoN(5, 6, "Competência: data da obra (aaaamm)").com(P::Competencia),
+        }),
+    };
+}
