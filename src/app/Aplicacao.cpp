@@ -72,12 +72,14 @@ int ExecutaAplicacao(int argc, char** argv)
     {
         MensagensJanela mensagens;
         if (!GarantePastaInstalacao(mensagens)) {
+            Tdm::instancia().encerra();
+            if (SinalRecebido())  // o sinal fechou a janela da pasta
+                return CodigoSaidaSinal(SinalRecebido());
             std::fputs(("siga-tcmba: pasta da instalação não escolhida.\n" +
                         TextoInstalacaoNaoEncontrada(LocalizaInstalacao()) + QLatin1Char('\n'))
                            .toLocal8Bit()
                            .constData(),
                        stderr);
-            Tdm::instancia().encerra();
             return 1;
         }
     }
