@@ -287,5 +287,8 @@ QString TextoResumo(const ResumoDemo& r)
            "  data de envio (Processo_LDO); fornecedores com CNPJ inválido e sem CPF/CNPJ, contrato e\n"
            "  licitação inexistentes (Empenho, ConvLic, PartLic); nota fiscal sem valor (NotaFisc).\n");
     t += T("  número de documento de transferência maior que o campo (MovBancaria).\n");
+    t += T("\nPara usar: abra o SIGA TCM-BA (siga-tcmba, ou pelo menu) e escolha a pasta %1 quando ela for\n"
+           "pedida; ou, pela linha de comando: VORA_DIR=%1 siga-tcmba gerar --mes 03\n")
+             .arg(QDir::toNativeSeparators(r.pasta));
     return t;
 }
