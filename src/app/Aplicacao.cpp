@@ -2,6 +2,8 @@
 
 #include "app/MensagensJanela.h"
 #include "app/TFrmPrincipalROZUR.h"
+#include "app/TfrmPastaInstalacao.h"
+#include "config/PastaInstalacao.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Sinais.h"
@@ -64,6 +66,23 @@ int ExecutaAplicacao(int argc, char** argv)
     AoReceberSinal([](int) { QMetaObject::invokeMethod(qApp, [] { EncerraPorSinal(); }, Qt::QueuedConnection); });
     if (SinalRecebido())
         return CodigoSaidaSinal(SinalRecebido());
+
+    // Instalado fora da pasta da suíte (o pacote põe o programa em /usr/bin), a pasta da
+    // instalação é pedida uma vez e lembrada.
+    {
+        MensagensJanela mensagens;
+        if (!GarantePastaInstalacao(mensagens)) {
+            Tdm::instancia().encerra();
+            if (SinalRecebido())  // o sinal fechou a janela da pasta
+                return CodigoSaidaSinal(SinalRecebido());
+            std::fputs(("siga-tcmba: pasta da instalação não escolhida.\n" +
+                        TextoInstalacaoNaoEncontrada(LocalizaInstalacao()) + QLatin1Char('\n'))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 1;
+        }
+    }
 
     // O módulo de banco vem primeiro: sem o banco do exercício o programa avisa e termina.
     try {

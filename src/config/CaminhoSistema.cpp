@@ -1,6 +1,7 @@
 #include "config/CaminhoSistema.h"
 
 #include "config/ArquivoIni.h"
+#include "config/PastaInstalacao.h"
 #include "funcoes/Erro.h"
 
 #include <QCoreApplication>
@@ -217,8 +218,10 @@ QString caminhoLocal(const QString& codigo, const ConfiguracaoVora& c, const QSt
 
 QString PastaInstalacao()
 {
-    QString pasta = qEnvironmentVariable("VORA_DIR");
+    const BuscaInstalacao busca = LocalizaInstalacao();
+    QString pasta = busca.pasta;
     if (pasta.isEmpty()) {
+        // Nenhum lugar tem o vora.ini: fica a pasta do programa (a conexão diz o que foi tentado).
         // Sem QCoreApplication não há pasta do executável: fica a pasta atual, nunca a raiz.
         pasta = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                              : QDir::currentPath();
@@ -231,15 +234,9 @@ QString PastaInstalacao()
 QString CaminhoVoraIni()
 {
     const QString pasta = PastaInstalacao();
-    const QString caminho = pasta + QLatin1String("vora.ini");
-    if (QFileInfo::exists(caminho))
-        return caminho;
     // Instalação copiada do Windows: o nome pode vir com outra caixa (VORA.INI).
-    const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& nome : nomes)
-        if (nome.compare(QLatin1String("vora.ini"), Qt::CaseInsensitive) == 0)
-            return pasta + nome;
-    return caminho;
+    const QString achado = VoraIniDaPasta(pasta);
+    return achado.isEmpty() ? pasta + QLatin1String("vora.ini") : achado;
 }
 
 QString CaminhoSistema(const QString& codigoDado)

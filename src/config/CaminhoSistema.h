@@ -2,7 +2,9 @@
 #include <QString>
 
 // Pasta da instalação (onde ficam vora.ini, LOG_ERROS.XML e VORA9.chm): a variável de
-// ambiente VORA_DIR quando definida, senão a pasta do executável. Termina com separador.
+// ambiente VORA_DIR quando definida, senão a pasta do executável quando tem o vora.ini, senão
+// a pasta escolhida antes na janela (config/PastaInstalacao.h); sem nenhuma, a pasta do
+// executável. Termina com separador.
 QString PastaInstalacao();
 QString CaminhoVoraIni();
 

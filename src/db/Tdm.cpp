@@ -2,6 +2,7 @@
 
 #include "config/ArquivoIni.h"
 #include "config/CaminhoSistema.h"
+#include "config/PastaInstalacao.h"
 #include "db/AmbienteFirebird.h"
 #include "db/Consulta.h"
 #include "funcoes/Erro.h"
@@ -271,8 +272,13 @@ QSqlDatabase Tdm::conexao()
         (void)LeVora(QStringLiteral("DLL"));
         const QString arquivo = QStringLiteral("VORA") + ano + QStringLiteral(".FDB");
         const QString ini = QDir::toNativeSeparators(CaminhoVoraIni());
-        if (!QFileInfo::exists(CaminhoVoraIni()))
-            throw ErroConexao(arquivo, QStringLiteral("o arquivo %1 não existe").arg(ini));
+        if (!QFileInfo::exists(CaminhoVoraIni())) {
+            const BuscaInstalacao busca = LocalizaInstalacao();
+            if (busca.pelaVariavel)
+                throw ErroConexao(arquivo, QStringLiteral("o arquivo %1 não existe (pasta da variável VORA_DIR)").arg(ini));
+            // Nenhum lugar tem a instalação: diz onde procurou e como apontá-la.
+            throw ErroBanco(MensagemBaseNaoEncontrada() + QChar(u'\n') + TextoInstalacaoNaoEncontrada(busca));
+        }
         if (ano.trimmed().isEmpty())
             throw ErroConexao(arquivo, QStringLiteral("falta a chave Ano na seção VORA de %1").arg(ini));
         if (ano.trimmed().size() != 4 || !ano.trimmed().toInt())

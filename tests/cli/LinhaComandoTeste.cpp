@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "funcoes/Erro.h"
 #include "siga/engine/TravaGeracao.h"
 
@@ -69,12 +71,13 @@ protected:
         f.write(bytes);
     }
 
-    Resultado roda(const QStringList& argumentos) {
+    Resultado roda(const QStringList& argumentos, const std::function<void(QProcessEnvironment&)>& ajusta = {}) {
         QProcess p;
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert("VORA_DIR", inst.pasta());
         amb.insert("SOURCE_DATE_EPOCH", "1364826896");  // 01/04/2013 14:34:56 UTC
         amb.insert("LC_ALL", "C.UTF-8");
+        if (ajusta) ajusta(amb);
         p.setProcessEnvironment(amb);
         p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), argumentos);
         Resultado r;
@@ -105,10 +108,41 @@ TEST_F(LinhaComando, AjudaEVersao) {
                                "--pasta", "--grupos", "--arquivos", "--somente-preenchidos", "--json", "VORA_DIR",
                                "TCEBAPARAM.INI", "Códigos de saída"})
         EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8(trecho))) << trecho;
-    EXPECT_EQ(roda({"gerar", "--help"}).saida, ajuda.saida);
+    // Depois do comando, a ajuda dele: gerar com as suas opções, importar-xls com a sua.
+    const Resultado gerar = roda({"gerar", "--help"});
+    EXPECT_EQ(gerar.codigo, 0);
+    EXPECT_TRUE(gerar.saida.startsWith("Uso: siga-tcmba gerar")) << gerar.saida.toStdString();
+    for (const char* trecho : {"--mes", "--entidade", "--pasta", "--json", "Códigos de saída", "VORA_DIR"})
+        EXPECT_TRUE(gerar.saida.contains(QString::fromUtf8(trecho))) << trecho;
+    EXPECT_FALSE(gerar.saida.contains("importar-xls ARQUIVO")) << gerar.saida.toStdString();
+    const Resultado importar = roda({"importar-xls", "--help"});
+    EXPECT_EQ(importar.codigo, 0) << importar.erros.toStdString();
+    EXPECT_TRUE(importar.saida.startsWith("Uso: siga-tcmba importar-xls ARQUIVO [--pasta DIR]")) << importar.saida.toStdString();
+    EXPECT_TRUE(importar.saida.contains("ESP_RECEITA_2012_BA.XML"));
+    EXPECT_FALSE(importar.saida.contains("--mes")) << importar.saida.toStdString();
     const Resultado versao = roda({"--version"});
     EXPECT_EQ(versao.codigo, 0);
     EXPECT_EQ(versao.saida, QStringLiteral("siga-tcmba " SIGA_VERSAO "\n"));
+}
+
+// As mensagens do analisador de opções chegam em português, nos dois comandos.
+TEST_F(LinhaComando, OpcaoErradaExplicadaEmPortugues) {
+    const struct {
+        QStringList argumentos;
+        const char* trecho;
+    } casos[] = {
+        {{"gerar", "--mes"}, "falta o valor da opção --mes"},
+        {{"gerar", "--json=sim"}, "a opção --json não aceita valor"},
+        {{"importar-xls", "--pasta"}, "falta o valor da opção --pasta"},
+        {{"importar-xls", "receita.xls", "--mes", "03"}, "Opção desconhecida: mes"},
+    };
+    for (const auto& c : casos) {
+        const Resultado r = roda(c.argumentos);
+        EXPECT_EQ(r.codigo, 2) << c.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.erros.contains(QString::fromUtf8(c.trecho))) << r.erros.toStdString();
+        for (const char* ingles : {"Unknown", "Missing", "Unexpected", "after"})
+            EXPECT_FALSE(r.erros.contains(ingles)) << r.erros.toStdString();
+    }
 }
 
 TEST_F(LinhaComando, GeracaoSemErrosSai0ComATabela) {
@@ -212,6 +246,8 @@ TEST_F(LinhaComando, RecusasSaem2ComAMensagem) {
         {{"--entidade", "2"}, QStringLiteral("Antes de Gerar os Arquivos Certifique-se")},
         {{"--mandato", "31/02/2013"}, QStringLiteral("mandato inválida")},
         {{"--pasta", saida.path() + "/a/b"}, QStringLiteral("Caminho Inválido!")},
+        // Um arquivo no lugar da pasta: diz que é um arquivo (era "sem permissão").
+        {{"--pasta", inst.pasta() + "vora.ini"}, QStringLiteral("O caminho é um arquivo, não uma pasta.")},
         {{"--opcao-que-nao-existe"}, QStringLiteral("Opção desconhecida")},
         {{"--mes"}, QStringLiteral("Opção inválida")},
         {{"--cpf", "123.456.789-00"}, QStringLiteral("CPF inválido")},
@@ -250,6 +286,30 @@ TEST_F(LinhaComando, ComandoErradoOuAusenteSai2SemAbrirAJanela) {
         EXPECT_EQ(r.codigo, 2) << c.argumentos.join(' ').toStdString();
         EXPECT_TRUE(r.erros.contains(c.trecho)) << r.erros.toStdString();
     }
+}
+
+// Sem VORA_DIR e sem vora.ini na pasta do programa: vale a pasta escolhida antes na janela (na
+// configuração do usuário); sem ela, a mensagem diz onde procurou e como definir VORA_DIR.
+TEST_F(LinhaComando, SemVoraDirUsaAPastaEscolhidaOuDizOndeProcurou) {
+    QTemporaryDir config;
+    const auto semVoraDir = [&](QProcessEnvironment& amb) {
+        amb.remove("VORA_DIR");
+        amb.insert("XDG_CONFIG_HOME", config.path());
+    };
+    const Resultado falta = roda(basicos(), semVoraDir);
+    EXPECT_EQ(falta.codigo, 3);
+    for (const char* trecho : {"variável VORA_DIR: não definida", "pasta do programa: ", "(sem vora.ini)",
+                               "pasta escolhida antes na janela: nenhuma", "Defina VORA_DIR"})
+        EXPECT_TRUE(falta.erros.contains(QString::fromUtf8(trecho))) << trecho << "\n" << falta.erros.toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(config.path() + "/siga-tcmba"));
+    QFile conf(config.path() + "/siga-tcmba/siga-tcmba.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Instalacao]\nPasta=" + inst.pasta().toUtf8() + "\n");
+    conf.close();
+    const Resultado r = roda(basicos(), semVoraDir);
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inst.pasta() + "LOG_ERROS.XML"));
 }
 
 TEST_F(LinhaComando, SomentePreenchidosLigaEDesliga) {

@@ -448,7 +448,13 @@ TEST_F(Execucao_, VerificacoesNaOrdemComSuasMensagens) {
         {"pasta vazia", [](auto& p, auto&) { p.pasta.clear(); }, Mensagens::Tipo::Informacao,
          QStringLiteral("Caminho Inválido!\r\rInforme a pasta onde os arquivos serão gravados."), CampoFoco::Pasta},
         {"pasta é um arquivo", [&](auto& p, auto&) { p.pasta = pasta + "/arquivo"; escreve(pasta + "/arquivo", "x"); },
-         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo\rO caminho existe, mas não é uma pasta.",
+         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo\rO caminho é um arquivo, não uma pasta.",
+         CampoFoco::Pasta},
+        // Com o separador no fim (a linha de comando e o seletor de pastas o acrescentam), o
+        // arquivo parecia uma pasta a criar: "sem permissão".
+        {"pasta é um arquivo, com separador no fim",
+         [&](auto& p, auto&) { p.pasta = pasta + "/arquivo/"; escreve(pasta + "/arquivo", "x"); },
+         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo/\rO caminho é um arquivo, não uma pasta.",
          CampoFoco::Pasta},
         {"SOURCE_DATE_EPOCH inválido", [](auto&, auto&) { qputenv("SOURCE_DATE_EPOCH", "ontem"); },
          Mensagens::Tipo::Informacao,

@@ -36,11 +36,14 @@ QString MotivoPastaInvalida(const QString& pastaInformada) {
                (pasta.isEmpty() ? QString() : QDir::toNativeSeparators(pasta) + QStringLiteral("\r")) + motivo;
     };
     if (pasta.isEmpty()) return invalido(QStringLiteral("Informe a pasta onde os arquivos serão gravados."));
-    const QFileInfo info(pasta);
+    // Sem o separador final: "arquivo/" não existe para o sistema, e o arquivo pareceria uma
+    // pasta a criar.
+    const QFileInfo info(QDir::cleanPath(pasta));
     if (info.isDir()) {
         if (!info.isWritable()) return invalido(QStringLiteral("Sem permissão para gravar nesta pasta."));
         return QString();
     }
+    if (info.isFile()) return invalido(QStringLiteral("O caminho é um arquivo, não uma pasta."));
     if (info.exists()) return invalido(QStringLiteral("O caminho existe, mas não é uma pasta."));
     const QFileInfo mae(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
     if (!mae.isDir())
