@@ -7,6 +7,7 @@
 #include "funcoes/Erro.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -81,7 +82,7 @@ void esqueceConexao(const QSqlDatabase& db)
 
 // O motivo de uma falha de conexão em português, pelo vetor de status da biblioteca cliente,
 // com o texto do motor entre parênteses. A senha nunca está nesses textos.
-QString MotivoStatus(const ISC_STATUS* status, const QString& local)
+QString MotivoStatus(const ISC_STATUS* status, const QString& local, bool esgotouEspera = false)
 {
     bool arquivoAusente = false, permissao = false, emUso = false, naoEhBanco = false, senha = false,
          servidor = false, travas = false;
@@ -92,7 +93,8 @@ QString MotivoStatus(const ISC_STATUS* status, const QString& local)
             if (valor == isc_already_opened) emUso = true;
             else if (valor == isc_bad_db_format) naoEhBanco = true;
             else if (valor == isc_login) senha = true;
-            else if (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable)
+            else if (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable ||
+                     (valor == isc_connect_reject && esgotouEspera))
                 servidor = true;
             else if (valor == isc_lock_dir_access) travas = true;
         } else if (tipo == isc_arg_unix) {
@@ -149,10 +151,14 @@ bool AbreEFecha(const QString& local, QString* motivo = nullptr)
     const QByteArray caminho = QFile::encodeName(local);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
+    QElapsedTimer relogio;
+    relogio.start();
     isc_attach_database(status, 0, caminho.constData(), &db, short(dpb.size()), dpb.constData());
     const bool ok = !(status[0] == 1 && status[1] > 0);
+    // Um servidor que aceita a ligação mas não responde (parado, travado) acaba recusado pelo
+    // limite de espera, com o texto de uma recusa.
     if (!ok && motivo)
-        *motivo = MotivoStatus(status, local);
+        *motivo = MotivoStatus(status, local, relogio.elapsed() >= (SEGUNDOS_ESPERA - 1) * 1000);
     if (db) {
         ISC_STATUS_ARRAY fecha;
         isc_detach_database(fecha, &db);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/TravaGeracao.h"
 
@@ -596,6 +597,37 @@ TEST_F(LinhaComando, BancoEmUsoDizPorque) {
         << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("em uso por outro programa"))) << r.erros.toStdString();
     EXPECT_FALSE(r.erros.contains(QStringLiteral("masterkey")));
+}
+
+// Um banco danificado no meio da geração (a página de ponteiros de TABORGAO trocada de tipo):
+// a primeira linha diz a causa em português, o texto do motor vem depois.
+TEST_F(LinhaComando, BancoDanificadoDizACausaEmPortugues) {
+    inst.executa("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '01', 'CAMARA')");
+    qint64 pagina = 0, tamanho = 0;
+    {
+        QSqlDatabase db = AbreConexaoNomeada(QStringLiteral("danifica"), inst.arquivoBanco());
+        Consulta q(db, QStringLiteral("SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R ON "
+                                      "R.RDB$RELATION_ID = P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = 'TABORGAO' "
+                                      "AND P.RDB$PAGE_TYPE = 4"));
+        ASSERT_FALSE(q.vazia());
+        pagina = q.numero(QStringLiteral("RDB$PAGE_NUMBER"));
+        Consulta t(db, QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE"));
+        tamanho = t.numero(QStringLiteral("MON$PAGE_SIZE"));
+    }
+    FechaConexaoNomeada(QStringLiteral("danifica"));
+    ASSERT_GT(pagina, 0);
+    ASSERT_GT(tamanho, 0);
+    {
+        QFile banco(inst.arquivoBanco());
+        ASSERT_TRUE(banco.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(banco.seek(pagina * tamanho));
+        ASSERT_EQ(banco.write("\x07", 1), 1);  // o tipo da página passa a "índice"
+    }
+    const Resultado r = roda({"gerar", "--mes", "3", "--entidade", "1", "--pasta", saida.path(), "--grupos", "ORC",
+                              "--arquivos", "ORGAO"});
+    EXPECT_EQ(r.codigo, 3) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Orgao.txt: O banco de dados está danificado"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("wrong type"))) << r.erros.toStdString();
 }
 
 // Um vora.ini com o Ano diferente do exercício do banco é recusado antes da geração.
