@@ -180,6 +180,10 @@ ErroBanco ErroConexao(const QString& local, const QString& motivo, bool avisoDoS
 void AbreNoLocal(QSqlDatabase& db, const QString& local, bool diagnostico, bool avisoDoSistema)
 {
     QString motivo;
+    // O motor embutido sem uma pasta de travas segura: recusa com o motivo verdadeiro, antes
+    // que ele caia na pasta padrão e acuse permissões lá.
+    if (!BancoNoServidor(local) && !MotivoPastaTravas().isEmpty())
+        throw ErroConexao(local, MotivoPastaTravas(), avisoDoSistema);
     if (diagnostico && BancoNoServidor(local) && !AbreEFecha(local, &motivo))
         throw ErroConexao(local, motivo, avisoDoSistema);
     ConfiguraConexao(db, local);
@@ -284,6 +288,8 @@ QSqlDatabase Tdm::conexao()
         if (ano.trimmed().size() != 4 || !ano.trimmed().toInt())
             throw ErroConexao(arquivo, QStringLiteral("o Ano \"%1\" da seção VORA de %2 não é um ano de quatro dígitos")
                                            .arg(ano, ini));
+        if (const QString falta = FaltaNoVoraIni(); !falta.isEmpty())
+            throw ErroConexao(arquivo, falta);
         try {
             local = CaminhoSistema(QStringLiteral("B")) + arquivo;
         } catch (const Erro& e) {

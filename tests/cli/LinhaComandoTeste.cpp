@@ -23,6 +23,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -628,6 +630,78 @@ TEST_F(LinhaComando, BancoDanificadoDizACausaEmPortugues) {
     EXPECT_EQ(r.codigo, 3) << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Orgao.txt: O banco de dados está danificado"))) << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("wrong type"))) << r.erros.toStdString();
+}
+
+// A pasta de travas do motor embutido que não é só do usuário (criada antes por outro, aberta a
+// todos, um atalho) nunca é usada, e a mensagem diz o motivo verdadeiro (antes o programa caía
+// na pasta padrão do Firebird e acusava permissões lá).
+TEST_F(LinhaComando, PastaDeTravasDeOutroUsuarioNaoEUsada) {
+    QTemporaryDir tmp;
+    const QString travas = tmp.path() + "/siga-tcmba-firebird-" + QString::number(::getuid());
+    struct Caso {
+        const char* nome;
+        std::function<bool()> prepara;
+        QString motivo;
+    };
+    std::vector<Caso> casos = {
+        {"aberta a todos", [&] { return QDir().mkpath(travas) && ::chmod(QFile::encodeName(travas), 0777) == 0; },
+         QStringLiteral("pode ser usada por outros usuários (permissões 777)")},
+        {"atalho", [&] { return QDir().mkpath(tmp.path() + "/alvo") && QFile::link(tmp.path() + "/alvo", travas); },
+         QStringLiteral("é um atalho, não uma pasta")},
+    };
+    if (::geteuid() == 0)
+        casos.push_back({"de outro usuário",
+                         [&] { return QDir().mkpath(travas) && ::chown(QFile::encodeName(travas), 65534, 65534) == 0; },
+                         QStringLiteral("pertence a outro usuário (uid 65534)")});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(travas);
+        QDir(travas).removeRecursively();
+        ASSERT_TRUE(c.prepara());
+        QProcess p;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("VORA_DIR", inst.pasta());
+        amb.insert("LC_ALL", "C.UTF-8");
+        amb.insert("TMPDIR", tmp.path());
+        amb.remove("XDG_RUNTIME_DIR");
+        amb.remove("FIREBIRD_LOCK");
+        p.setProcessEnvironment(amb);
+        p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), basicos());
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 3) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(travas + " " + c.motivo)) << erros.toStdString();
+        EXPECT_FALSE(erros.contains("/tmp/firebird")) << erros.toStdString();
+        EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+    }
+}
+
+// Servidor sem Diretorio_Servidor: a chave que falta é dita antes de ler qualquer coisa (antes o
+// TCEBAPARAM.INI vinha da pasta atual e a recusa falava do responsável em branco).
+TEST_F(LinhaComando, ServidorSemDiretorioServidorNomeiaAChave) {
+    inst.gravaIni("Servidor", "127.0.0.1");
+    const Resultado r = roda(basicos());
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("falta a chave Diretorio_Servidor na seção VORA"))) << r.erros.toStdString();
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("Responsável"))) << r.erros.toStdString();
+    EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+}
+
+// Bytes que não formam texto no nome da pasta (o argumento chega com o caractere de
+// substituição): recusado, sem criar outra pasta ao lado.
+TEST_F(LinhaComando, PastaComBytesQueNaoSaoTextoERecusada) {
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("LC_ALL", "C.UTF-8");
+    Lancamento lancamento(amb);
+    const pid_t pid = lancamento.lanca(
+        {"gerar", "--mes", "3", "--entidade", "1", "--grupos", "BAS", "--pasta", QFile::encodeName(saida.path()) + "/m\xe9s"});
+    ASSERT_GT(pid, 0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 2);
+    EXPECT_TRUE(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // Um vora.ini com o Ano diferente do exercício do banco é recusado antes da geração.
