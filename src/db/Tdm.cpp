@@ -58,8 +58,9 @@ QString PrimeiroNaoVazio(const QByteArray& ambiente, const QString& chaveIni, co
 std::mutex g_travaConexoes;
 std::set<quint64>& conexoesAbertas()
 {
-    static std::set<quint64> c;
-    return c;
+    // Nunca destruído: a thread do cancelamento forçado pode acordar durante a saída do processo.
+    static auto* c = new std::set<quint64>;
+    return *c;
 }
 
 constexpr std::chrono::milliseconds ESPERA_CANCELAMENTO{300};

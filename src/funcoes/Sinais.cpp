@@ -21,8 +21,9 @@ std::mutex g_mutex;
 std::function<void(int)> g_acao;
 sigset_t g_conjunto;  // os sinais que a vigia atende
 std::set<std::string>& temporarios() {
-    static std::set<std::string> t;
-    return t;
+    // Nunca destruído: a vigia pode precisar dele enquanto o processo sai.
+    static auto* t = new std::set<std::string>;
+    return *t;
 }
 
 // Prazo entre o primeiro sinal e a saída à força: a geração cancela o comando do banco e sai
