@@ -95,7 +95,8 @@ int ExecutaAplicacao(int argc, char** argv)
         QMessageBox::critical(nullptr, QStringLiteral("Erro na Base de Dados"), MensagensJanela::TextoCaixa(e.texto()));
         std::fputs((e.texto() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         Tdm::instancia().encerra();
-        return 1;
+        // A caixa fechada por um sinal: o código é o do sinal, como na linha de comando.
+        return SinalRecebido() ? CodigoSaidaSinal(SinalRecebido()) : 1;
     }
     int codigo = 0;
     if (!SinalRecebido()) {

@@ -488,9 +488,16 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     const auto opcao = [&](const char* nome) { return parser.value(QString::fromLatin1(nome)); };
     const auto tem = [&](const char* nome) { return parser.isSet(QString::fromLatin1(nome)); };
 
+    // Sem as pastas certas nada é lido: nem o TCEBAPARAM.INI da pasta atual, nem as tabelas.
+    if (const QString falta = FaltaNoVoraIni(); !falta.isEmpty()) {
+        msg.erro(QStringLiteral("Atenção"), falta);
+        return SAIDA_FALHA;
+    }
     ParametrosGeracao p;
     try {
         p = LeParametros(CaminhoParametrosIni());
+        if (const QString motivo = MotivoIniIlegivel(CaminhoParametrosIni()); !motivo.isEmpty())
+            msg.aviso(QStringLiteral("Atenção"), MensagemIniNaoLido(CaminhoParametrosIni(), motivo));
     } catch (const Erro& e) {
         msg.erro(QStringLiteral("Atenção"), e.texto());
         return SAIDA_FALHA;

@@ -247,6 +247,17 @@ QString CaminhoSistema(const QString& codigoDado)
     return c.servidor.isEmpty() ? caminhoLocal(codigo, c, bs) : caminhoServidor(codigo, c, bs);
 }
 
+QString FaltaNoVoraIni()
+{
+    const ConfiguracaoVora c = leConfiguracao();
+    if (c.servidor.trimmed().isEmpty() || !c.diretorioServidor.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("O arquivo %1 indica o servidor \"%2\" (chave Servidor), mas falta a chave "
+                          "Diretorio_Servidor na seção VORA: a pasta dos bancos como esta estação a vê, de onde vêm "
+                          "o TCEBAPARAM.INI e as tabelas do TCM. Informe-a no vora.ini.")
+        .arg(QDir::toNativeSeparators(CaminhoVoraIni()), c.servidor.trimmed());
+}
+
 QString JuntaCaminho(const QString& pasta, const QString& nome)
 {
     if (pasta.isEmpty() || terminaComSeparador(pasta))

@@ -13,5 +13,10 @@ QString CaminhoVoraIni();
 // e Erro de conversão quando o ano ou o deslocamento não são números.
 QString CaminhoSistema(const QString& codigo);
 
+// Vazio quando o vora.ini basta para achar as pastas; senão a mensagem que nomeia a chave que
+// falta (Servidor informado sem Diretorio_Servidor: as pastas de dados e de tabelas viriam da
+// pasta atual).
+QString FaltaNoVoraIni();
+
 // Junta pasta e nome de arquivo: uma pasta digitada sem separador final continua sendo pasta.
 QString JuntaCaminho(const QString& pasta, const QString& nome);

@@ -247,6 +247,8 @@ PastaPreparo::PastaPreparo(const QString& pastaDestino)
     if (::mkdir(nativo(m_preparo).constData(), 0700) != 0)
         throw ErroArquivo(QStringLiteral("%1: não foi possível criar a pasta de preparo (%2)")
                               .arg(QDir::toNativeSeparators(m_preparo), CausaErroSistema(errno)));
+    // Numa saída à força por sinal o preparo também some (a publicação é uma seção crítica).
+    LembraTemporario(nativo(m_preparo).constData());
 }
 
 PastaPreparo::~PastaPreparo() { descarta(); }
@@ -254,6 +256,7 @@ PastaPreparo::~PastaPreparo() { descarta(); }
 void PastaPreparo::descarta() {
     if (m_preparo.isEmpty()) return;
     apagaPasta(m_preparo);
+    EsqueceTemporario(nativo(m_preparo).constData());
     m_preparo.clear();
 }
 

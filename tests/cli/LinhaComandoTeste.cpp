@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/TravaGeracao.h"
 
@@ -24,6 +25,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -656,6 +659,109 @@ TEST_F(LinhaComando, BancoEmUsoDizPorque) {
         << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("em uso por outro programa"))) << r.erros.toStdString();
     EXPECT_FALSE(r.erros.contains(QStringLiteral("masterkey")));
+}
+
+// Um banco danificado no meio da geração (a página de ponteiros de TABORGAO trocada de tipo):
+// a primeira linha diz a causa em português, o texto do motor vem depois.
+TEST_F(LinhaComando, BancoDanificadoDizACausaEmPortugues) {
+    inst.executa("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '01', 'CAMARA')");
+    qint64 pagina = 0, tamanho = 0;
+    {
+        QSqlDatabase db = AbreConexaoNomeada(QStringLiteral("danifica"), inst.arquivoBanco());
+        Consulta q(db, QStringLiteral("SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R ON "
+                                      "R.RDB$RELATION_ID = P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = 'TABORGAO' "
+                                      "AND P.RDB$PAGE_TYPE = 4"));
+        ASSERT_FALSE(q.vazia());
+        pagina = q.numero(QStringLiteral("RDB$PAGE_NUMBER"));
+        Consulta t(db, QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE"));
+        tamanho = t.numero(QStringLiteral("MON$PAGE_SIZE"));
+    }
+    FechaConexaoNomeada(QStringLiteral("danifica"));
+    ASSERT_GT(pagina, 0);
+    ASSERT_GT(tamanho, 0);
+    {
+        QFile banco(inst.arquivoBanco());
+        ASSERT_TRUE(banco.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(banco.seek(pagina * tamanho));
+        ASSERT_EQ(banco.write("\x07", 1), 1);  // o tipo da página passa a "índice"
+    }
+    const Resultado r = roda({"gerar", "--mes", "3", "--entidade", "1", "--pasta", saida.path(), "--grupos", "ORC",
+                              "--arquivos", "ORGAO"});
+    EXPECT_EQ(r.codigo, 3) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Orgao.txt: O banco de dados está danificado"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("wrong type"))) << r.erros.toStdString();
+}
+
+// A pasta de travas do motor embutido que não é só do usuário (criada antes por outro, aberta a
+// todos, um atalho) nunca é usada, e a mensagem diz o motivo verdadeiro (antes o programa caía
+// na pasta padrão do Firebird e acusava permissões lá).
+TEST_F(LinhaComando, PastaDeTravasDeOutroUsuarioNaoEUsada) {
+    QTemporaryDir tmp;
+    const QString travas = tmp.path() + "/siga-tcmba-firebird-" + QString::number(::getuid());
+    struct Caso {
+        const char* nome;
+        std::function<bool()> prepara;
+        QString motivo;
+    };
+    std::vector<Caso> casos = {
+        {"aberta a todos", [&] { return QDir().mkpath(travas) && ::chmod(QFile::encodeName(travas), 0777) == 0; },
+         QStringLiteral("pode ser usada por outros usuários (permissões 777)")},
+        {"atalho", [&] { return QDir().mkpath(tmp.path() + "/alvo") && QFile::link(tmp.path() + "/alvo", travas); },
+         QStringLiteral("é um atalho, não uma pasta")},
+    };
+    if (::geteuid() == 0)
+        casos.push_back({"de outro usuário",
+                         [&] { return QDir().mkpath(travas) && ::chown(QFile::encodeName(travas), 65534, 65534) == 0; },
+                         QStringLiteral("pertence a outro usuário (uid 65534)")});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(travas);
+        QDir(travas).removeRecursively();
+        ASSERT_TRUE(c.prepara());
+        QProcess p;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("VORA_DIR", inst.pasta());
+        amb.insert("LC_ALL", "C.UTF-8");
+        amb.insert("TMPDIR", tmp.path());
+        amb.remove("XDG_RUNTIME_DIR");
+        amb.remove("FIREBIRD_LOCK");
+        p.setProcessEnvironment(amb);
+        p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), basicos());
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 3) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(travas + " " + c.motivo)) << erros.toStdString();
+        EXPECT_FALSE(erros.contains("/tmp/firebird")) << erros.toStdString();
+        EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+    }
+}
+
+// Servidor sem Diretorio_Servidor: a chave que falta é dita antes de ler qualquer coisa (antes o
+// TCEBAPARAM.INI vinha da pasta atual e a recusa falava do responsável em branco).
+TEST_F(LinhaComando, ServidorSemDiretorioServidorNomeiaAChave) {
+    inst.gravaIni("Servidor", "127.0.0.1");
+    const Resultado r = roda(basicos());
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("falta a chave Diretorio_Servidor na seção VORA"))) << r.erros.toStdString();
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("Responsável"))) << r.erros.toStdString();
+    EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+}
+
+// Bytes que não formam texto no nome da pasta (o argumento chega com o caractere de
+// substituição): recusado, sem criar outra pasta ao lado.
+TEST_F(LinhaComando, PastaComBytesQueNaoSaoTextoERecusada) {
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("LC_ALL", "C.UTF-8");
+    Lancamento lancamento(amb);
+    const pid_t pid = lancamento.lanca(
+        {"gerar", "--mes", "3", "--entidade", "1", "--grupos", "BAS", "--pasta", QFile::encodeName(saida.path()) + "/m\xe9s"});
+    ASSERT_GT(pid, 0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 2);
+    EXPECT_TRUE(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // Um vora.ini com o Ano diferente do exercício do banco é recusado antes da geração.
