@@ -1,5 +1,7 @@
 #include "cli/LinhaComando.h"
 
+#include "cli/Conferir.h"
+
 #include "config/CaminhoSistema.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -60,6 +62,7 @@ QString textoAjuda() {
     return QStringLiteral(
         "Uso: siga-tcmba gerar [opções]\n"
         "     siga-tcmba importar-xls ARQUIVO [--pasta DIR]\n"
+        "     siga-tcmba conferir PASTA [PASTA...] [--json] [--tabelas DIR]\n"
         "     siga-tcmba --help | --version\n"
         "     siga-tcmba                        (sem argumentos: abre a janela)\n"
         "\n"
@@ -131,6 +134,7 @@ QString textoAjuda() {
         "  definição de tabelas da instalação (TABDEF). O arquivo anterior só é substituído\n"
         "  quando a tabela nova está completa. Saída: 0 gravada; 2 planilha ou pasta não\n"
         "  encontrada, ou opção inválida; 3 planilha ilegível ou falha de gravação.\n"
+        "\n") + AjudaConferir() + QStringLiteral(
         "\n"
         "Ambiente:\n"
         "  VORA_DIR            Pasta da instalação, com o vora.ini (que indica o exercício, o\n"
@@ -631,6 +635,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(SIGA_VERSAO));
 
     if (argc > 1 && std::strcmp(argv[1], "importar-xls") == 0) return importarXls();
+    if (argc > 1 && std::strcmp(argv[1], "conferir") == 0) return ExecutaConferir();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -700,7 +705,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
             texto = QStringLiteral("Falta o comando gerar: siga-tcmba gerar [opções].");
         else if (posicionais.first() != QLatin1String("gerar"))
             texto = QStringLiteral("Comando desconhecido: \"%1\". Comandos: gerar (siga-tcmba gerar [opções]), "
-                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]).")
+                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]), conferir (siga-tcmba conferir PASTA "
+                                   "[PASTA...]).")
                         .arg(posicionais.first());
         else
             texto = QStringLiteral("Argumento desconhecido: %1").arg(posicionais.mid(1).join(' '));
