@@ -1,6 +1,7 @@
 #include "cli/LinhaComando.h"
 
 #include "cli/TraducaoOpcoes.h"
+#include "cli/Conferir.h"
 
 #include "config/CaminhoSistema.h"
 #include "db/Tdm.h"
@@ -65,6 +66,7 @@ QString textoUso() {
     return QStringLiteral(
         "Uso: siga-tcmba gerar [opções]\n"
         "     siga-tcmba importar-xls ARQUIVO [--pasta DIR]\n"
+        "     siga-tcmba conferir PASTA [PASTA...] [--json] [--tabelas DIR]\n"
         "     siga-tcmba --help | --version\n"
         "     siga-tcmba                        (sem argumentos: abre a janela)\n");
 }
@@ -162,7 +164,7 @@ QString textoAmbiente() {
 
 QString textoAjuda() {
     return textoUso() + QChar('\n') + textoAjudaGerar() + QChar('\n') + textoAjudaImportar() + QChar('\n') +
-           textoAmbiente();
+           AjudaConferir() + QChar('\n') + textoAmbiente();
 }
 
 // ------------------------------------------------------------------ progresso no terminal
@@ -698,6 +700,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     InstalaTraducaoOpcoes();
 
     if (argc > 1 && std::strcmp(argv[1], "importar-xls") == 0) return importarXls();
+    if (argc > 1 && std::strcmp(argv[1], "conferir") == 0) return ExecutaConferir();
     AoReceberSinal([](int) { paraPorSinal(); });
 
     QCommandLineParser parser;
@@ -773,7 +776,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
             texto = QStringLiteral("Falta o comando gerar: siga-tcmba gerar [opções].");
         else if (posicionais.first() != QLatin1String("gerar"))
             texto = QStringLiteral("Comando desconhecido: \"%1\". Comandos: gerar (siga-tcmba gerar [opções]), "
-                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]).")
+                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]), conferir (siga-tcmba conferir PASTA "
+                                   "[PASTA...]).")
                         .arg(posicionais.first());
         else
             texto = QStringLiteral("Argumento desconhecido: %1").arg(posicionais.mid(1).join(' '));
