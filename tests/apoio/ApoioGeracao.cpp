@@ -42,8 +42,7 @@ void GeracaoTeste::TearDown()
 void GeracaoTeste::mes(int m)
 {
     const QDate ini(2013, m, 1);
-    g->DataInicial = ini.toString("''dd.MM.yyyy''");
-    g->DataFinal = QDate(2013, m, ini.daysInMonth()).toString("''dd.MM.yyyy''");
+    g->definePeriodo({ini, QDate(2013, m, ini.daysInMonth())});
 }
 
 void GeracaoTeste::gera(const QString& catalogo)

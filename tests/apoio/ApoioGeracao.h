@@ -61,7 +61,7 @@ struct OpcoesGeracaoTeste {
     QString nomeEntidade = QStringLiteral("Prefeitura Municipal de Teste");
     QString cpf{};          // vazio: não preenchido
     QString dataMandato{};  // idem
-    int mes = 3;          // DataInicial/DataFinal de 2013
+    int mes = 3;          // o período: o mês de 2013
 };
 
 class GeracaoTeste : public BaseTeste {
@@ -71,7 +71,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // DataInicial e DataFinal: o mês m de 2013, com as aspas.
+    // O período da geração: o mês m de 2013.
     void mes(int m);
 
     // Roda o gerador que o catálogo liga ao arquivo (nome de catálogo).

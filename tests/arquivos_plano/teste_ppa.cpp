@@ -114,31 +114,31 @@ protected:
 
 TEST_F(PlanoPPA, ProgramasEmVigorEmCadaMes) {
     // Fevereiro: sem a inclusão de março; março: com ela; abril: sem o programa excluído em abril.
-    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", "'28.02.2013'")), (QStringList{"10", "20"}));
-    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", "'31.03.2013'")), (QStringList{"10", "20", "30"}));
-    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", "'30.04.2013'")), (QStringList{"10", "30"}));
+    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", QDate(2013, 2, 28))), (QStringList{"10", "20"}));
+    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", QDate(2013, 3, 31))), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", QDate(2013, 4, 30))), (QStringList{"10", "30"}));
     // No dia da entrada em vigor a lei já vale.
-    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", "'10.03.2013'")), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "PPA", QDate(2013, 3, 10))), (QStringList{"10", "20", "30"}));
 }
 
 TEST_F(PlanoPPA, TotalDoProgramaSomaAsAcoesEAlteracoesEmVigor) {
-    auto total = [&](const QString& data, qint64 codprog) {
+    auto total = [&](const QDate& data, qint64 codprog) {
         for (const auto& p : CarregaProgramasPPA(db(), "PPA", data))
             if (p.CODPROG == codprog)
                 return p.TOTALPROG;
         return -1.0;
     };
     // Fevereiro: só o plano-base (a ação 104 está excluída desde 2012).
-    EXPECT_DOUBLE_EQ(total("'28.02.2013'", 10), 4000.0);
+    EXPECT_DOUBLE_EQ(total(QDate(2013, 2, 28), 10), 4000.0);
     // Março: + ação 102 incluída (500) + alteração de +1000 no ano 2.
-    EXPECT_DOUBLE_EQ(total("'31.03.2013'", 10), 5500.0);
+    EXPECT_DOUBLE_EQ(total(QDate(2013, 3, 31), 10), 5500.0);
     // Abril: + ação 103 (100) + alteração de 5555.
-    EXPECT_DOUBLE_EQ(total("'30.04.2013'", 10), 11155.0);
-    EXPECT_DOUBLE_EQ(total("'31.03.2013'", 30), 500.0);
+    EXPECT_DOUBLE_EQ(total(QDate(2013, 4, 30), 10), 11155.0);
+    EXPECT_DOUBLE_EQ(total(QDate(2013, 3, 31), 30), 500.0);
 }
 
 TEST_F(PlanoPPA, CarregadorGuardaOsCamposDoPrograma) {
-    const auto programas = CarregaProgramasPPA(db(), "PPA", "'31.03.2013'");
+    const auto programas = CarregaProgramasPPA(db(), "PPA", QDate(2013, 3, 31));
     ASSERT_FALSE(programas.isEmpty());
     const ProgramaPPA& p = programas.first();
     EXPECT_EQ(p.CODPROG, 10);
@@ -148,8 +148,8 @@ TEST_F(PlanoPPA, CarregadorGuardaOsCamposDoPrograma) {
     EXPECT_EQ(p.EMPRESA, "1");
     EXPECT_EQ(p.JUSTIFICATIVA, "Justificativa");
     // Só as colunas de marcação conhecidas entram no comando.
-    EXPECT_THROW(CarregaProgramasPPA(db(), "PPA = 'S' OR 1", "'31.03.2013'"), Erro);
-    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "LDO", "'31.03.2013'")), QStringList());
+    EXPECT_THROW(CarregaProgramasPPA(db(), "PPA = 'S' OR 1", QDate(2013, 3, 31)), Erro);
+    EXPECT_EQ(Codigos(CarregaProgramasPPA(db(), "LDO", QDate(2013, 3, 31))), QStringList());
 }
 
 TEST_F(PlanoPPA, ProgramappaDeMarco) {
@@ -193,7 +193,7 @@ TEST_F(PlanoPPA, IndProgComAlteracaoDeIndice) {
 }
 
 TEST_F(PlanoPPA, CarregaMetasDeUmPrograma) {
-    const QVector<MetaPPA> metas = CarregaMetasPPA(db(), "0010", "'31.03.2013'");
+    const QVector<MetaPPA> metas = CarregaMetasPPA(db(), "0010", QDate(2013, 3, 31));
     ASSERT_EQ(metas.size(), 1);
     EXPECT_EQ(metas[0].CODMETA, 1);
     EXPECT_EQ(metas[0].CODPROG, 10);
@@ -203,13 +203,13 @@ TEST_F(PlanoPPA, CarregaMetasDeUmPrograma) {
     EXPECT_DOUBLE_EQ(metas[0].ANO4, 5);
     EXPECT_EQ(metas[0].UNIDADEMEDIDA, "%");
     // Em abril a alteração da lei 3 soma mais 100 e o indicador 2 entra.
-    const QVector<MetaPPA> abril = CarregaMetasPPA(db(), "10", "'30.04.2013'");
+    const QVector<MetaPPA> abril = CarregaMetasPPA(db(), "10", QDate(2013, 4, 30));
     ASSERT_EQ(abril.size(), 2);
     EXPECT_DOUBLE_EQ(abril[0].INDICER, 112);
     EXPECT_EQ(abril[1].CODMETA, 2);
-    EXPECT_TRUE(CarregaMetasPPA(db(), "XX", "'31.03.2013'").isEmpty());
+    EXPECT_TRUE(CarregaMetasPPA(db(), "XX", QDate(2013, 3, 31)).isEmpty());
     // O carregador de todos os programas dá o mesmo por programa.
-    const MetasPPA todas = CarregaMetasPPA(db(), "'31.03.2013'");
+    const MetasPPA todas = CarregaMetasPPA(db(), QDate(2013, 3, 31));
     ASSERT_EQ(todas.doPrograma(10).size(), 1);
     EXPECT_DOUBLE_EQ(todas.doPrograma(10)[0].INDICER, 12);
     EXPECT_EQ(todas.doPrograma(30).size(), 1);

@@ -610,6 +610,37 @@ TEST_F(GeracaoBanco, LogDaConsultaComOsValores) {
     g.ArquivoVazio();
 }
 
+// A unidade e o período chegam a toda consulta da geração ligados, sem que o gerador os passe;
+// o log mostra o comando com os valores no lugar. Fevereiro de 2012 pega o dia 29.
+TEST_F(GeracaoBanco, UnidadeEPeriodoLigadosPelaGeracao) {
+    executa("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 123)");
+    QTemporaryDir pasta;
+    Geracao g(db(), msg, obs, log);
+    g.PastaDestino = pasta.path();
+    g.P.selecionados.insert("ORGAO.TXT");
+    g.UnidadeGestora = "0123";
+    g.definePeriodo({QDate(2012, 2, 1), QDate(2012, 2, 29)});
+    EXPECT_EQ(g.AnoReferencia(), "2012");
+    EXPECT_EQ(g.MesReferencia(), "02");
+    g.defineArquivo(*g.entrada("Orgao.txt"));
+    ASSERT_TRUE(g.IniciaArquivo());
+    const QString sql = QStringLiteral(
+        "SELECT NOME, CAST(:DI AS DATE) AS INICIO, CAST(:DF AS DATE) AS FIM FROM TABEMPRESA WHERE CODAUDESP = :UG");
+    Consulta& q = g.AbreConsulta(sql);
+    ASSERT_EQ(q.quantidade(), 1);
+    EXPECT_EQ(q.data("INICIO"), QDate(2012, 2, 1));
+    EXPECT_EQ(q.data("FIM"), QDate(2012, 2, 29));
+    EXPECT_TRUE(g.logConsultas().endsWith(
+        "SELECT NOME, CAST('01.02.2012' AS DATE) AS INICIO, CAST('29.02.2012' AS DATE) AS FIM FROM TABEMPRESA "
+        "WHERE CODAUDESP = 123\n"))
+        << g.logConsultas().toStdString();
+    // Uma consulta auxiliar também os recebe, e um parâmetro do gerador com o mesmo nome vale.
+    Consulta aux = g.consulta(QStringLiteral("SELECT CAST(:DF AS DATE) AS FIM FROM RDB$DATABASE"),
+                              {{":DF", QDate(2012, 3, 31)}});
+    EXPECT_EQ(aux.data("FIM"), QDate(2012, 3, 31));
+    g.ArquivoVazio();
+}
+
 TEST_F(GeracaoBanco, EntidadePeloNumero) {
     executa("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, NOME_AUTORID, CPF_AUTORID) "
             "VALUES (1, 'PREFEITURA', 123, 'MARIA', '123.456.789-09')");

@@ -37,8 +37,7 @@ protected:
         g.UnidadeGestora = QStringLiteral("0123");
         g.P.nomeEntidade = QStringLiteral("Prefeitura Municipal de São João d'Aliança - BA");
         for (const auto& e : Catalogo()) g.P.selecionados.insert(e.catalogo);
-        g.DataInicial = QStringLiteral("'01.03.2013'");
-        g.DataFinal = QStringLiteral("'31.03.2013'");
+        g.definePeriodo({QDate(2013, 3, 1), QDate(2013, 3, 31)});
     }
     void TearDown() override { qunsetenv("SOURCE_DATE_EPOCH"); }
 

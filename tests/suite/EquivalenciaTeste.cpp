@@ -317,13 +317,16 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
     int mesesComSaldo = 0;
     for (int mes = 1; mes <= 12; ++mes) {
         QString ini, fim;
-        DatasDoMes(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), QStringLiteral("2013"), ini, fim);
+        const QString mm = QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+        DatasDoMes(mm, QStringLiteral("2013"), ini, fim);
+        const Periodo periodo = PeriodoDoMes(mm, QStringLiteral("2013"));
+        const ParametrosSql datas = {{QStringLiteral(":DI"), periodo.inicio}, {QStringLiteral(":DF"), periodo.fim}};
         const QString MM = ini.mid(4, 2);
         const std::string onde = base + ", mês " + MM.toStdString();
 
         // Pagamentos sem rateio: só importa se há; a linha achada é uma das da forma original.
         const QSet<QString> semRateio = Conjunto(Linhas(db, PagamentoSemRateioOriginal(ini, fim)), 0);
-        const auto primeira = Linhas(db, SqlPagamentoSemRateio(ini, fim));
+        const auto primeira = Linhas(db, SqlPagamentoSemRateio(), datas);
         ASSERT_LE(primeira.size(), 1) << onde;
         EXPECT_EQ(primeira.isEmpty(), semRateio.isEmpty()) << onde;
         if (!primeira.isEmpty()) {
@@ -352,7 +355,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
             for (const bool so : {false, true}) {
                 const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
                 const auto original = Linhas(db, MovContaOriginal(ini, fim, so), ugp);
-                EXPECT_EQ(original, Linhas(db, SqlMovConta(ini, fim, so), ugp))
+                EXPECT_EQ(original, Linhas(db, SqlMovConta(so), ugp + datas))
                     << onde << ", unidade " << ug << (so ? ", só relacionadas" : "");
                 if (!original.isEmpty())
                     ++mesesComMovimento;
@@ -363,7 +366,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
         for (const int ug : ugs) {
             const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
             auto original = Linhas(db, EmpenhoOriginal(ini, fim), ugp);
-            auto nova = Linhas(db, SqlEmpenho(ini, fim), ugp);
+            auto nova = Linhas(db, SqlEmpenho(), ugp + datas);
             const auto numeros = [](const QVector<QStringList>& l) {
                 QStringList n;
                 for (const QStringList& c : l)
@@ -382,11 +385,11 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
         for (const int ug : ugs) {
             const ParametrosSql ugp = {{QStringLiteral(":UG"), ug}};
             const auto original = Linhas(db, PagEmp2Original(ini, fim), ugp);
-            EXPECT_EQ(original, Linhas(db, SqlPagEmp2(ini, fim), ugp)) << onde << ", unidade " << ug;
+            EXPECT_EQ(original, Linhas(db, SqlPagEmp2(), ugp + datas)) << onde << ", unidade " << ug;
             if (!original.isEmpty())
                 ++mesesComPagamento;
             const auto retencoes = Linhas(db, PagRetencaoOriginal(ini, fim), ugp);
-            EXPECT_EQ(retencoes, Linhas(db, SqlPagRetencao(ini, fim), ugp)) << onde << ", unidade " << ug << ", PAGRETENCAO";
+            EXPECT_EQ(retencoes, Linhas(db, SqlPagRetencao(), ugp + datas)) << onde << ", unidade " << ug << ", PAGRETENCAO";
             if (!retencoes.isEmpty())
                 ++mesesComRetencao;
         }
@@ -394,7 +397,7 @@ void ComparaFormas(QSqlDatabase db, const std::string& base, const QVector<int>&
         // CONTACONT: as mesmas linhas na mesma ordem, com e sem o filtro das relacionadas.
         for (const QString& F : {QString(), QStringLiteral(" AND (A.SEQ_TCE IS NOT NULL) ")}) {
             const auto original = Linhas(db, ContaContOriginal(F, MM, ini, fim));
-            EXPECT_EQ(original, Linhas(db, SqlContaCont(F, MM, ini, fim))) << onde << (F.isEmpty() ? "" : ", filtro");
+            EXPECT_EQ(original, Linhas(db, SqlContaCont(F), ParametrosContaCont(periodo))) << onde << (F.isEmpty() ? "" : ", filtro");
             if (F.isEmpty() && !original.isEmpty())
                 ++mesesComLinhas;
         }

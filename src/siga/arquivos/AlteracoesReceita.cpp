@@ -40,12 +40,10 @@ void GeraAltOrc(Geracao& g) {
                        " D.DTLAN AS PUBLICACAO,   EXTRACT(YEAR FROM B.DTLAN) AS ANO, EXTRACT(MONTH FROM B.DTLAN) AS MES"
                        " FROM   DESDIS C   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA"
                        "   INNER JOIN DESALD B ON B.FICHA = C.FICHA   INNER JOIN CADDECRETO D ON D.DECRETO = B.DECRETO"
-                       " WHERE  (Z.CODAUDESP = :UG) AND   (B.DTLAN >= ")
-                       + g.DataInicial + QStringLiteral(" AND B.DTLAN <= ") + g.DataFinal
-                       + QStringLiteral(") GROUP BY   C.PROJATIV, B.IE, B.DECRETO, C.UNIDADE, C.CATEC, C.FONCODIGO, C.FUNCAO, "
+                       " WHERE  (Z.CODAUDESP = :UG) AND   (B.DTLAN >= :DI AND B.DTLAN <= :DF) GROUP BY   C.PROJATIV, B.IE, B.DECRETO, C.UNIDADE, C.CATEC, C.FONCODIGO, C.FUNCAO, "
                                         "  C.SUBFUNCAO, C.PROGRAMA, B.DTLAN, D.DTLAN, C.DOTAC, C.FICHA, D.HISTORICO, B.DECRETO,"
                                         " B.DTLAN, C.ORGAO, C.PODER"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const double valor = q.numero("VALOR");
             const QString tipo = TipoAlteracao(q.texto("IE"), q.numero("DOTAC") != 0, valor);
@@ -85,11 +83,9 @@ void GeraRecLanc2(Geracao& g) {
                                         "   INNER JOIN RECDIS     ON RECEIT.FICHA       = RECDIS.FICHA"
                                         "   INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = RECDIS.EMPRESA"
                                         "   INNER JOIN DESCON     ON DESCON.CONTA       = RECEIT.CONTA"
-                                        " WHERE   (RECDIS.EXTRA='N')   AND (RECEIT.DTLAN >= ")
-                       + g.DataInicial + QStringLiteral(" AND RECEIT.DTLAN <= ") + g.DataFinal
-                       + QStringLiteral(")   AND (TABEMPRESA.CODAUDESP = :UG) GROUP BY ") + conta
+                                        " WHERE   (RECDIS.EXTRA='N')   AND (RECEIT.DTLAN >= :DI AND RECEIT.DTLAN <= :DF)   AND (TABEMPRESA.CODAUDESP = :UG) GROUP BY ") + conta
                        + QStringLiteral(" ,          RECDIS.CODRE, RECEIT.DTLAN   HAVING SUM(RECEIT.VAREC) <> 0"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString codre = SoNumeros(q.texto("CODRE"));
             Registro r;                                                     //  1 tipo "1"
@@ -117,9 +113,8 @@ void GeraRecLanc2(Geracao& g) {
 void GeraAPrevRec(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   A.DTLAN, A.VALOR, B.EMPRESA, B.COD_TCE,   EXTRACT(YEAR FROM A.DTLAN) AS ANO,"
                        " EXTRACT(MONTH FROM A.DTLAN) AS MES FROM   RECALP A   INNER JOIN RECDIS B ON A.FICHA = B.FICHA"
-                       "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE   (Z.CODAUDESP = :UG) AND   A.DTLAN >= ")
-                       + g.DataInicial + QStringLiteral(" AND A.DTLAN <= ") + g.DataFinal,
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                       "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE   (Z.CODAUDESP = :UG) AND   A.DTLAN >= :DI AND A.DTLAN <= :DF"),
+        {},
         [&](Consulta& q) {
             const double valor = q.numero("VALOR");
             Registro r;                                                     // 1 tipo "1"

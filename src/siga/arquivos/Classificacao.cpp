@@ -22,7 +22,7 @@ void GeraEspRec(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.CODRE, B.NOMRE, A.COD_TCE FROM   RECDIS A"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA   INNER JOIN RECTAB B ON B.CODRE = A.CODRE"
                        " WHERE   A.EXTRA = 'N'   AND Z.CODAUDESP = :UG"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&] { receita = &g.tabela(ARQ_ESP_RECEITA); },
         [&](Consulta& q) {
             const QString codigoTCE = q.texto("COD_TCE");  // como gravado

@@ -26,9 +26,8 @@ void GeraContrato(Geracao& g) {
                        "   CONTRATOS A   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA"
                        "   INNER JOIN DESFOR B ON B.CODIF = A.CODIF   LEFT JOIN DESPES C ON C.CONTRATO = A.CODIGO"
                        "   LEFT JOIN DESDIS D ON D.FICHA = C.FICHA WHERE   (Z.CODAUDESP = :UG) AND "
-                       "  (A.VIGENI >= ") + g.DataInicial + QStringLiteral(" AND A.VIGENI <= ") + g.DataFinal +
-                           QStringLiteral(")"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                       "  (A.VIGENI >= :DI AND A.VIGENI <= :DF)"),
+        {},
         [&](Consulta& q) {
             const QString documento = q.texto("INSMF");
             Registro r;                                                  //  1 tipo "1"
@@ -69,9 +68,8 @@ void GeraAdCont(Geracao& g) {
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = DD.EMPRESA"
                        "   LEFT JOIN TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV"
                        "   LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO WHERE   (Z.CODAUDESP = :UG) AND "
-                       "  (AD.DTLAN >= ") + g.DataInicial + QStringLiteral(" AND AD.DTLAN <= ") + g.DataFinal +
-                           QStringLiteral(")"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                       "  (AD.DTLAN >= :DI AND AD.DTLAN <= :DF)"),
+        {},
         [&](Consulta& q) {
             const QDate lancamento = q.data("DTLAN");
             Registro r;                                                  //  1 tipo "1"

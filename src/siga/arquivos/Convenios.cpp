@@ -9,9 +9,8 @@ void GeraConvenio(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.NUMCONV, A.ESPECIF, A.DATA, A.DTVENC, A.LEGISLACAONUM, A.VALOR,"
                        " A.DTPUB,   EXTRACT(YEAR FROM A.DATA) AS ANO, EXTRACT(MONTH FROM A.DATA) AS MES FROM"
                        "   CADCONV A   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA WHERE   (Z.CODAUDESP = :UG) AND "
-                       "  (A.DATA >= ") + g.DataInicial + QStringLiteral(" AND A.DATA <= ") + g.DataFinal +
-                           QStringLiteral(")"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                       "  (A.DATA >= :DI AND A.DATA <= :DF)"),
+        {},
         [&](Consulta& q) {
             const QDate assinatura = q.data("DATA");
             Registro r;                                                  //  1 tipo "1"
@@ -38,9 +37,8 @@ void GeraPartConv(Geracao& g) {
                        "   EXTRACT(YEAR FROM A.DATA) AS ANO, EXTRACT(MONTH FROM A.DATA) AS MES,   A.DTVENC,"
                        " A.NOME AS FUNCAO FROM   CADCONV A   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA"
                        "   INNER JOIN DESFOR B ON A.CODIF = B.CODIF WHERE   (Z.CODAUDESP = :UG) AND "
-                       "  (A.DATA >= ") + g.DataInicial + QStringLiteral(" And A.DATA <= ") + g.DataFinal +
-                           QStringLiteral(") "),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                       "  (A.DATA >= :DI And A.DATA <= :DF) "),
+        {},
         [&](Consulta& q) {
             const QString documento = q.texto("INSMF");
             Registro r;                                                  //  1 tipo "1"
@@ -69,9 +67,8 @@ void GeraAdConv(Geracao& g) {
                        "   INNER JOIN DESPES DP ON  DP.VINGRUPO = CO.VINGRUPO AND DP.VINCODIGO = CO.VINCODIGO"
                        "   INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = DD.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG) AND "
-                       "  (AD.DTLAN >= ") + g.DataInicial + QStringLiteral(" AND AD.DTLAN <= ") + g.DataFinal +
-                           QStringLiteral(")"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                       "  (AD.DTLAN >= :DI AND AD.DTLAN <= :DF)"),
+        {},
         [&](Consulta& q) {
             const QDate lancamento = q.data("DTLAN");
             Registro r;                                                  //  1 tipo "1"

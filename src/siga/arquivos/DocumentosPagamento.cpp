@@ -18,9 +18,7 @@ void GeraNotaFisc(Geracao& g) {
                        "   CASE     WHEN E.TPEM = 'GL' THEN E.SUBEM     ELSE P.NEMPG   END AS \"SUBEM\","
                        "   SUM(A.VALOR) AS VALOR FROM   NOTA A"
                        "   INNER JOIN (SELECT DISTINCT R.PKEMP, R.NEMPG, R.DTLAN FROM RATEIO_PAGAMENTO R"
-                       "     WHERE R.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND R.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(" AND R.DTLAN IS NOT NULL) P ON P.PKEMP = A.PKEMP"
+                       "     WHERE R.DTLAN >= :DI AND R.DTLAN <= :DF AND R.DTLAN IS NOT NULL) P ON P.PKEMP = A.PKEMP"
                              "   INNER JOIN DESPES E ON E.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = E.FICHA"
                              "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESFOR D ON D.CODIF = E.CODIF"
                              " WHERE   (Z.CODAUDESP = :UG) "
@@ -30,7 +28,7 @@ void GeraNotaFisc(Geracao& g) {
                              "   C.PODER, C.ORGAO, C.UNIDADE, P.NEMPG, P.DTLAN, A.NOTA, "
                              "   A.SERIE, D.INSMF, D.NOME, A.DTLAN, E.TPEM, "
                              "   CASE WHEN E.TPEM = 'GL' THEN E.SUBEM ELSE P.NEMPG END"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString nempg = q.texto(QStringLiteral("NEMPG"));
             const bool semValor = q.nulo(QStringLiteral("VALOR"));
@@ -75,15 +73,13 @@ void GeraFolhaPgt(Geracao& g) {
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA   INNER JOIN DESFOR F ON F.CODIF = D.CODIF"
                        " WHERE   (Z.CODAUDESP = :UG) "
                        "  AND (R.VALOR > 0 AND B.EXTRA = 'N') "
-                       "  AND ((R.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND R.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(")) "
+                       "  AND ((R.DTLAN >= :DI AND R.DTLAN <= :DF)) "
                              "  AND (SUBSTRING(D.CATEC FROM 1 FOR 3) = '3.1') "
                              "  AND ((R.CHEQN IS NULL) OR (NOT R.CHEQN LIKE 'DESCON%')) "
                              "GROUP BY  B.UNIDADE, B.PODER, B.ORGAO, R.NEMPG, R.DTLAN, D.DATAE, D.TPEM, D.PRODU, "
                              "  CASE WHEN D.TPEM = 'GL' THEN R.NUMSUB ELSE R.NEMPG END "
                              "ORDER BY R.NEMPG"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString ano = q.texto(QStringLiteral("ANO"));
             Registro r;                                                                      //  1 tipo "1"

@@ -40,7 +40,7 @@ QString Descricao250(const QString& produ) { return LimpaTexto(RemoveQuebras(pro
 // PRODU vem da própria linha pela chave (PKEMP é a chave de DESPES), mas depois da ordenação:
 // lida direto, a descrição de mil caracteres ia para a ordenação de cada linha do mês e era a
 // maior parte da memória da geração inteira. Mesmas linhas na mesma ordem (regra em Execucao.cpp).
-QString SqlEmpenho(const QString& dataInicial, const QString& dataFinal) {
+QString SqlEmpenho() {
     return QStringLiteral("SELECT   B.UNIDADE, A.NEMPG, A.PROCLIC AS NUMLIC, (B.PODER||B.ORGAO) AS ORGAO,"
                           "   B.PROJATIV, B.FONCODIGO, A.CATEC, A.VADEM,"
                           "   (SELECT P.PRODU FROM DESPES P WHERE P.PKEMP = A.PKEMP) AS PRODU, A.TPEM, A.DATAE,"
@@ -50,9 +50,7 @@ QString SqlEmpenho(const QString& dataInicial, const QString& dataFinal) {
                           "   INNER JOIN DESFOR C ON C.CODIF = A.CODIF WHERE   (Z.CODAUDESP = :UG) "
                           "  AND (A.VADEM > 0) AND (B.EXTRA = 'N') "
                           "  AND ((A.REFORCO = 'N') OR (A.REFORCO IS NULL)) "
-                          "  AND (A.DATAE >= ")
-        + dataInicial + QStringLiteral(" AND A.DATAE <= ") + dataFinal
-        + QStringLiteral(") "
+                          "  AND (A.DATAE >= :DI AND A.DATAE <= :DF) "
                          "ORDER BY A.NEMPG");
 }
 
@@ -62,8 +60,8 @@ void GeraEmpenho(Geracao& g) {
     constexpr int COLUNA_ORGAO = 3;
     GeraPorConsulta(
         g,
-        SqlEmpenho(g.DataInicial, g.DataFinal),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        SqlEmpenho(),
+        {},
         [&] {
             contratos = CodigosExistentes(g, QStringLiteral("SELECT CONTRATOS.CODIGO FROM CONTRATOS"));
             licitacoes = CodigosExistentes(g, QStringLiteral("SELECT CADLIC.PROCLIC AS NUMLIC FROM CADLIC"));
@@ -137,9 +135,7 @@ void GeraMovEmp(Geracao& g) {
                        " WHERE   (Z.CODAUDESP = :UG) "
                        "  AND (A.VADEM > 0) AND (B.EXTRA = 'N') "
                        "  AND (A.REFORCO = 'S') "
-                       "  AND (A.DATAE >= ")
-            + g.DataInicial + QStringLiteral(" AND A.DATAE <= ") + g.DataFinal
-            + QStringLiteral(") "
+                       "  AND (A.DATAE >= :DI AND A.DATAE <= :DF) "
                              "GROUP BY 1,2,3,4,5,6,7,8 "
                              " "
                              "UNION "
@@ -160,12 +156,10 @@ void GeraMovEmp(Geracao& g) {
                              "  (Z.CODAUDESP =  :UG OR B.EMPRESA IS NULL) "
                              "  AND (A.VADEM < 0) "
                              "  AND (B.EXTRA = 'N') "
-                             "  AND (A.DATAE >= ")
-            + g.DataInicial + QStringLiteral(" AND A.DATAE <= ") + g.DataFinal
-            + QStringLiteral(") "
+                             "  AND (A.DATAE >= :DI AND A.DATAE <= :DF) "
                              "GROUP BY 1,2,3,4,5,6,7,8 "
                              "ORDER BY 2,5"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                                                      //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                                         //  2 unidade gestora
@@ -189,13 +183,11 @@ void GeraLiqEmp(Geracao& g) {
                        "    SUM(A.VADEM) AS VADEM  FROM   VIEWLIQ A     INNER JOIN DESPES     D ON D.PKEMP   = A.PKEMP"
                        "   INNER JOIN DESDIS     B ON B.FICHA   = D.FICHA     INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        "    INNER JOIN DESFOR     C ON C.CODIF   = D.CODIF   WHERE   (Z.CODAUDESP = :UG) "
-                       "  AND (A.DATAE >= ")
-            + g.DataInicial + QStringLiteral(" AND A.DATAE <= ") + g.DataFinal
-            + QStringLiteral(") "
+                       "  AND (A.DATAE >= :DI AND A.DATAE <= :DF) "
                              "  AND (B.EXTRA = 'N') "
                              "  AND (A.VADEM > 0) "
                              "GROUP BY D.NEMPG, A.DATAE, B.PODER, B.ORGAO, B.UNIDADE"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString ano = q.texto(QStringLiteral("ANO"));
             Registro r;                                                                      //  1 tipo "1"

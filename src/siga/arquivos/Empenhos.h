@@ -5,7 +5,7 @@
 class Geracao;
 
 void GeraEmpenho(Geracao& g);
-QString SqlEmpenho(const QString& dataInicial, const QString& dataFinal);  // unidade gestora em :UG
+QString SqlEmpenho();  // unidade gestora em :UG
 void GeraMovEmp(Geracao& g);
 void GeraLiqEmp(Geracao& g);
 

@@ -22,7 +22,7 @@ void GeraOrgao(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM   TABORGAO A"
                        "   INNER JOIN DESORC B ON B.PODER = A.PODER   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG)"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                         //  1 tipo "1"
             r.n(4, g.AnoReferencia())                           //  2 ano de referência
@@ -42,7 +42,7 @@ void GeraUnidOrca(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM   TABUNIDADE A"
                        "   INNER JOIN DESORC B ON B.CODLO = A.CODLO   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   (Z.CODAUDESP = :UG)"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.AnoReferencia())                           // 2 ano de referência
@@ -73,7 +73,7 @@ void GeraPrograma(Geracao& g) {
                        "WHERE "
                        "  Z.CODAUDESP = :UG  "
                        "GROUP BY A.PROGRAMA, A.NOME"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                         //  1 tipo "1"
             r.n(4, q.texto("PROGRAMA"))                         //  2 programa
@@ -114,7 +114,7 @@ void GeraProjAtv(Geracao& g) {
                        "  AND B.EXTRA = 'N' "
                        "  AND Z.CODAUDESP = :UG "
                        "GROUP BY B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                         //  1 tipo "1"
             r.n(4, g.AnoReferencia())                           //  2 ano de referência

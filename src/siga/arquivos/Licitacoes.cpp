@@ -43,8 +43,7 @@ QString SituacaoCotacao(double subem, double vaun1) {
 void GeraLicitaca(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   A.proclic as NUMLIC, A.MODLIC, A.DISCR7,A.DTPUB, A.NROPUBL, A.DISCR, A.NUMPRO,"
                        "   EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES,   A.VALOR, A.DTHOM, A.DATAE"
-                       " FROM   CADLIC A WHERE   (A.DTADJ IS NOT NULL) AND   (A.DTHOM >= ")
-                       + g.DataInicial + QStringLiteral("  AND A.DTHOM <= ") + g.DataFinal + QStringLiteral(")"),
+                       " FROM   CADLIC A WHERE   (A.DTADJ IS NOT NULL) AND   (A.DTHOM >= :DI  AND A.DTHOM <= :DF)"),
         {},
         [&](Consulta& q) {
             Registro r;                                                     //  1 tipo "1"
@@ -77,9 +76,7 @@ void GeraConvLic(Geracao& g) {
                        "   EXTRACT(YEAR FROM CADLIC.DATAE) AS ANO, EXTRACT(MONTH FROM CADLIC.DATAE) AS MES,   DESFOR.CODIF"
                        " FROM   CADPRO   INNER JOIN CADEST ON CADPRO.CADPRO = CADEST.CADPRO"
                        "   INNER JOIN DESFOR ON DESFOR.CODIF = CADPRO.CODIF   INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC"
-                       " WHERE   (CADLIC.DTADJ IS NOT NULL)   AND (CADLIC.DTHOM >= ")
-                       + g.DataInicial + QStringLiteral("  AND CADLIC.DTHOM <= ") + g.DataFinal
-                       + QStringLiteral(") ORDER BY CADLIC.PROCLIC, DESFOR.CODIF"),
+                       " WHERE   (CADLIC.DTADJ IS NOT NULL)   AND (CADLIC.DTHOM >= :DI  AND CADLIC.DTHOM <= :DF) ORDER BY CADLIC.PROCLIC, DESFOR.CODIF"),
         {},
         [&](Consulta& q) {
             const QString documento = q.texto("INSMF");
@@ -101,8 +98,7 @@ void GeraConvLic(Geracao& g) {
 void GeraPubLic(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   A.PROCLIC AS NUMLIC, A.DTPUB, A.NOMPUBL,"
                        "   EXTRACT(YEAR FROM A.DTPUB) AS ANO, EXTRACT(MONTH FROM A.DTPUB) AS MES FROM   CADLIC A"
-                       " WHERE   A.DTPUB IS NOT NULL AND   (A.DTPUB >= ")
-                       + g.DataInicial + QStringLiteral(" AND A.DTPUB <= ") + g.DataFinal + QStringLiteral(")"),
+                       " WHERE   A.DTPUB IS NOT NULL AND   (A.DTPUB >= :DI AND A.DTPUB <= :DF)"),
         {},
         [&](Consulta& q) {
             // A sequência é a posição do registro no arquivo: o cabeçalho é o registro 1.
@@ -122,8 +118,7 @@ void GeraItemLic(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   L.PROCLIC AS NUMLIC, A.ITEM, E.DISC1,   L.DTHOM, A.QUAN1, E.UNID1,"
                        "   EXTRACT(YEAR FROM L.DTHOM) AS ANO, EXTRACT(MONTH FROM L.DTHOM) AS MES FROM   CADPRO A"
                        "   INNER JOIN CADEST E ON E.CADPRO = A.CADPRO   INNER JOIN CADLIC L ON L.NUMLIC = A.NUMLIC"
-                       " WHERE   (L.DTHOM IS NOT NULL) AND   (L.DTHOM >= ")
-                       + g.DataInicial + QStringLiteral(" AND L.DTHOM<= ") + g.DataFinal + QStringLiteral(")"),
+                       " WHERE   (L.DTHOM IS NOT NULL) AND   (L.DTHOM >= :DI AND L.DTHOM<= :DF)"),
         {},
         [&](Consulta& q) {
             Registro r;                                                     //  1 tipo "1"
@@ -144,9 +139,7 @@ void GeraPartLic(Geracao& g) {
                        "   PROLIC.NOME,   EXTRACT(YEAR FROM CADLIC.DATAE) AS ANO, EXTRACT(MONTH FROM CADLIC.DATAE) AS MES,"
                        "   PROLIC.STATUS, DESFOR.CODIF FROM    PROLIC   INNER JOIN CADLIC ON CADLIC.NUMLIC = PROLIC.NUMLIC"
                        "   INNER JOIN DESFOR ON DESFOR.CODIF= PROLIC.CODIF WHERE   (CADLIC.DTHOM IS NOT NULL) AND"
-                       "   (CADLIC.DTHOM >= ")
-                       + g.DataInicial + QStringLiteral(" AND CADLIC.DTHOM<= ") + g.DataFinal
-                       + QStringLiteral(") ORDER BY CADLIC.PROCLIC, DESFOR.CODIF"),
+                       "   (CADLIC.DTHOM >= :DI AND CADLIC.DTHOM<= :DF) ORDER BY CADLIC.PROCLIC, DESFOR.CODIF"),
         {},
         [&](Consulta& q) {
             const QString documento = q.texto("INSMF");
@@ -174,9 +167,7 @@ void GeraCotacao(Geracao& g) {
                        "   EXTRACT(YEAR FROM CADLIC.DATAE) AS ANO, EXTRACT(MONTH FROM CADLIC.DATAE) AS MES,"
                        "   COALESCE(CADPRO.VAUN1,0) AS VAUN1 FROM   CADPRO   INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC"
                        "   INNER JOIN CADEST ON CADPRO.CADPRO=CADEST.CADPRO   INNER JOIN DESFOR ON DESFOR.CODIF=CADPRO.CODIF"
-                       " WHERE   (CADLIC.DTADJ IS NOT NULL) AND   (CADLIC.DTHOM >= ")
-                       + g.DataInicial + QStringLiteral(" AND CADLIC.DTHOM <= ") + g.DataFinal
-                       + QStringLiteral(") ORDER BY CADLIC.PROCLIC, DESFOR.CODIF, CADPRO.ITEM"),
+                       " WHERE   (CADLIC.DTADJ IS NOT NULL) AND   (CADLIC.DTHOM >= :DI AND CADLIC.DTHOM <= :DF) ORDER BY CADLIC.PROCLIC, DESFOR.CODIF, CADPRO.ITEM"),
         {},
         [&](Consulta& q) {
             const double preco = q.numero("VAUN1");

@@ -40,13 +40,11 @@ namespace {
 // grupo, então cada grupo entra tantas vezes quanto cada uma das suas linhas entraria, e a soma
 // das somas é a soma (NUMERIC é exato; um grupo só de nulos soma nulo, como as linhas nulas).
 // A forma do sistema cruzava o índice de UG, que numa entidade grande é a tabela inteira.
-QString SqlMovConta(const QString& dataInicial, const QString& dataFinal, bool soRelacionadas) {
+QString SqlMovConta(bool soRelacionadas) {
     return QStringLiteral("SELECT   A.BALCO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, A.IE, A.ANO, A.MES FROM"
                           "   (SELECT L.UG, L.BALCO, L.IE, EXTRACT(YEAR FROM L.DATAE) AS ANO,"
                           " EXTRACT(MONTH FROM L.DATAE) AS MES, SUM(L.CREDI) AS CREDI, SUM(L.DEBIT) AS DEBIT"
-                          " FROM CONDIA_TCE L WHERE L.DATAE >= ")
-        + dataInicial + QStringLiteral(" AND L.DATAE <= ") + dataFinal
-        + QStringLiteral(" GROUP BY L.UG, L.BALCO, L.IE, EXTRACT(YEAR FROM L.DATAE), EXTRACT(MONTH FROM L.DATAE)) A"
+                          " FROM CONDIA_TCE L WHERE L.DATAE >= :DI AND L.DATAE <= :DF GROUP BY L.UG, L.BALCO, L.IE, EXTRACT(YEAR FROM L.DATAE), EXTRACT(MONTH FROM L.DATAE)) A"
                          "   INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO"
                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.UG WHERE   Z.CODAUDESP = :UG"
                          "   AND B.TIPO = 'A' ")
@@ -57,8 +55,8 @@ QString SqlMovConta(const QString& dataInicial, const QString& dataFinal, bool s
 void GeraMovConta(Geracao& g) {
     GeraPorConsulta(
         g,
-        SqlMovConta(g.DataInicial, g.DataFinal, g.P.ignorarContasSemRelacionamento),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        SqlMovConta(g.P.ignorarContasSemRelacionamento),
+        {},
         [&](Consulta& q) {
             const QString conta = q.texto(QStringLiteral("BALCO"));
             const QString ano = q.texto(QStringLiteral("ANO"));
@@ -85,9 +83,7 @@ void GeraConcilia(Geracao& g) {
         QStringLiteral("SELECT   ") + ContaCorrenteSql(QStringLiteral("B"))
             + QStringLiteral(" AS CONTA,   COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME,"
                              " A.DTLAN, A.CHEQN,   (COALESCE(A.CREDI, 0) + COALESCE(A.DEBIT, 0)) AS VALOR,"
-                             " COALESCE(A.SALDO, 0) AS SALDO, A.ORIGEM_LANCAMENTO FROM   CONCILIA_TC(")
-            + g.DataFinal
-            + QStringLiteral(") A "
+                             " COALESCE(A.SALDO, 0) AS SALDO, A.ORIGEM_LANCAMENTO FROM   CONCILIA_TC(:DF) A "
                              "  INNER JOIN DESCON B ON B.CONTA = A.CONTA "
                              "  INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
                              "  INNER JOIN CONPLA_TCE P ON P.BALCO   = B.BALCO_TCE "
@@ -97,7 +93,7 @@ void GeraConcilia(Geracao& g) {
                              "  AND (B.BALCO NOT LIKE '3111%') "
                              "  AND (CAST(A.SALDO AS NUMERIC(14,2)) <> 0) ")
             + contas,
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString data = DataItemConciliacao(q.data(QStringLiteral("DTLAN")), mes, ano);
             const qint64 grupo = q.inteiro(QStringLiteral("GRUPO"));

@@ -8,7 +8,7 @@ class Geracao;
 void GeraMovConta(Geracao& g);
 // O comando de MOVCONTA (unidade gestora em :UG); soRelacionadas deixa de fora as contas sem
 // sequência do TCM.
-QString SqlMovConta(const QString& dataInicial, const QString& dataFinal, bool soRelacionadas);
+QString SqlMovConta(bool soRelacionadas);
 void GeraConcilia(Geracao& g);
 
 // Tipo do movimento de MOVCONTA: pelo tipo do lançamento (até 1 abertura "1", 2 a 31 "3",

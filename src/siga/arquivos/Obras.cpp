@@ -33,8 +33,7 @@ QString UnidadeObra(const QString& unidade) {
 namespace {
 
 QString FiltroObrasDoMes(const Geracao& g, const QString& coluna) {
-    return QStringLiteral(" WHERE   (Z.CODAUDESP = :UG) AND   (") + coluna + QStringLiteral(" >= ") + g.DataInicial +
-           QStringLiteral(" AND ") + coluna + QStringLiteral(" <= ") + g.DataFinal + QStringLiteral(")");
+    return QStringLiteral(" WHERE   (Z.CODAUDESP = :UG) AND   (") + coluna + QStringLiteral(" >= :DI AND ") + coluna + QStringLiteral(" <= :DF)");
 }
 }  // namespace
 
@@ -55,7 +54,7 @@ void GeraFiscal(Geracao& g) {
 void GeraObra(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT   A.* FROM   CADOBRA A   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA") +
                            FiltroObrasDoMes(g, QStringLiteral("A.DATACON")),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QDate inicio = q.data("DATAINI");
             // Quantidade com três decimais como número inteiro, sem os zeros à esquerda.
@@ -95,7 +94,7 @@ void GeraObraFis(Geracao& g) {
                        "   INNER JOIN CADOBRAFISCAL B ON B.NUMOBRA = A.NUMERO"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA") +
                            FiltroObrasDoMes(g, QStringLiteral("A.DATA")),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
@@ -116,7 +115,7 @@ void GeraObraMed(Geracao& g) {
                        "   INNER JOIN CADOBRAMEDICAO B ON B.NUMOBRA = A.NUMERO"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA") +
                            FiltroObrasDoMes(g, QStringLiteral("A.DATA")),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora
@@ -143,7 +142,7 @@ void GeraObraContrato(Geracao& g) {
                        "   INNER JOIN CONTRATOS B ON B.NUMOBRA = A.NUMERO"
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA") +
                            FiltroObrasDoMes(g, QStringLiteral("A.DATA")),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                                  //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                     //  2 unidade gestora

@@ -18,7 +18,7 @@ const QString CONTA_PAGADORA = ContaCorrenteSql(QStringLiteral("E"));
 // vez por grupo, no lugar de duas por linha do mês (na lista das colunas e na do agrupamento).
 // O sub-select é o mesmo, com as mesmas entradas: mesmas linhas na mesma ordem (a do
 // agrupamento, que a coluna da ordem não desempata). Regra em Execucao.cpp.
-QString SqlPagEmp2(const QString& dataInicial, const QString& dataFinal) {
+QString SqlPagEmp2() {
     return QStringLiteral("SELECT   P.UNIDADE, P.NEMPG, P.DTPAG, P.TPEM, P.ORGAO, P.TIPO, P.CONTA, P.ANO, P.COMP, P.MES,"
                           "   P.CHEQN, P.NUMSUB,"
                           "   (SELECT FIRST 1      R1.ORDPGSEQ    FROM RATEIO_PAGAMENTO R1"
@@ -37,9 +37,7 @@ QString SqlPagEmp2(const QString& dataInicial, const QString& dataFinal) {
                          "   INNER JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
                          " WHERE   (Z.CODAUDESP = :UG) "
-                         "  AND ((R.DTLAN >= ")
-        + dataInicial + QStringLiteral(" AND R.DTLAN <= ") + dataFinal
-        + QStringLiteral(")) "
+                         "  AND ((R.DTLAN >= :DI AND R.DTLAN <= :DF)) "
                          "  AND ((R.CHEQN IS NULL) OR (NOT R.CHEQN LIKE 'DESCON%')) "
                          "  AND ((C.EXTRA = 'N') OR (C.BALCO LIKE '3211%')) "
                          "  AND (B.VADEM > 0) "
@@ -52,8 +50,8 @@ void GeraPagEmp2(Geracao& g) {
     // pagamento (NOT NULL LIKE ... daria nulo e o perderia).
     GeraPorConsulta(
         g,
-        SqlPagEmp2(g.DataInicial, g.DataFinal),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        SqlPagEmp2(),
+        {},
         [&](Consulta& q) {
             Registro r;                                                                      //  1 tipo "1"
             r.n(4, g.UnidadeGestora)                                                         //  2 unidade gestora
@@ -89,16 +87,14 @@ void GeraRetencao(Geracao& g) {
                              "   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
                              "   INNER JOIN RECDIS D ON D.FICHA = A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA"
                              " WHERE   (Z.CODAUDESP = :UG) "
-                             "  AND (A.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND A.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(") "
+                             "  AND (A.DTLAN >= :DI AND A.DTLAN <= :DF) "
                              "GROUP BY "
                              "  B.NEMPG, A.DTLAN, ")
             + conta
             + QStringLiteral(", "
                              "  C.PODER, C.ORGAO, C.UNIDADE, B.TPEM, "
                              "  CASE WHEN B.TPEM = 'GL' THEN A.NUMSUB ELSE B.NEMPG END"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString ano = q.texto(QStringLiteral("ANO"));
             Registro r;                                                                      //  1 tipo "1"
@@ -122,7 +118,7 @@ void GeraRetencao(Geracao& g) {
 // linhas). Como EXISTS que cita a entidade, só é verificado depois dos filtros da dotação e da
 // unidade (a igualdade de Z com C é a da própria junção), e não em cada rateio do mês; mesmas
 // linhas na mesma ordem (regra em Execucao.cpp).
-QString SqlPagRetencao(const QString& dataInicial, const QString& dataFinal) {
+QString SqlPagRetencao() {
     return QStringLiteral("SELECT   C.UNIDADE, (C.PODER||C.ORGAO) AS \"ORGAO\",   B.NEMPG,"
                           "   EXTRACT(YEAR FROM R.DTLAN) AS \"ANO\",   EXTRACT(YEAR FROM B.DATAE) AS \"ANO_EMP\","
                           "   R.DTLAN AS \"DTPAG\",   E.BALCO,   ")
@@ -134,9 +130,7 @@ QString SqlPagRetencao(const QString& dataInicial, const QString& dataFinal) {
                          "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA   INNER JOIN DESCON E ON E.CONTA = R.CONTA"
                          " WHERE   (Z.CODAUDESP = :UG) "
                          "  AND EXISTS (SELECT 1 FROM DESFOR D WHERE D.CODIF = B.CODIF AND Z.EMPRESA = C.EMPRESA) "
-                         "  AND ((R.DTLAN >= ")
-        + dataInicial + QStringLiteral(" AND R.DTLAN <= ") + dataFinal
-        + QStringLiteral(")) "
+                         "  AND ((R.DTLAN >= :DI AND R.DTLAN <= :DF)) "
                          "  AND (C.EXTRA = 'S') "
                          "  AND (B.VADEM > 0) "
                          "  AND ((C.BALCO IS NULL) OR ((NOT C.BALCO LIKE '3211%') "
@@ -154,8 +148,8 @@ void GeraPagRetencao(Geracao& g) {
     // também a de conta nula, que de outro modo não iria a arquivo nenhum.
     GeraPorConsulta(
         g,
-        SqlPagRetencao(g.DataInicial, g.DataFinal),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        SqlPagRetencao(),
+        {},
         [&](Consulta& q) {
             const QString cheque = q.texto(QStringLiteral("CHEQN"));
             const bool temCheque = TemDigito(cheque);
@@ -201,16 +195,14 @@ void GeraPagExtraorc(Geracao& g) {
                              "      INNER JOIN DESFOR D ON D.CODIF = B.CODIF      INNER JOIN DESDIS C ON C.FICHA = B.FICHA"
                              "      INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA      INNER JOIN DESCON E ON E.CONTA = R.CONTA"
                              "      WHERE             (Z.CODAUDESP = :UG) "
-                             "        AND ((R.DTLAN >= ")
-            + g.DataInicial + QStringLiteral(" AND R.DTLAN <= ") + g.DataFinal
-            + QStringLiteral(")) "
+                             "        AND ((R.DTLAN >= :DI AND R.DTLAN <= :DF)) "
                              "        AND (C.EXTRA = 'S') "
                              "        AND (B.VADEM > 0) "
                              "        AND (C.BALCO LIKE '3237%') "
                              "GROUP BY "
                              "R.ORDPGSEQ, R.DTLAN, D.NOME, D.INSMF, E.BALCO, ")
             + CONTA_PAGADORA + QStringLiteral(", R.CHEQN"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QString cheque = q.texto(QStringLiteral("CHEQN"));
             const bool temCheque = TemDigito(cheque);

@@ -7,8 +7,8 @@
 
 class Geracao;
 
-QString SqlPagEmp2(const QString& dataInicial, const QString& dataFinal);      // unidade gestora em :UG
-QString SqlPagRetencao(const QString& dataInicial, const QString& dataFinal);  // unidade gestora em :UG
+QString SqlPagEmp2();      // unidade gestora em :UG
+QString SqlPagRetencao();  // unidade gestora em :UG
 
 void GeraPagEmp2(Geracao& g);
 void GeraRetencao(Geracao& g);

@@ -30,11 +30,9 @@ void GeraPatrimonio(Geracao& g) {
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA    = D.EMPRESA_DES"
                        "   LEFT  JOIN CONPLA_TCE C ON C.BALCO      = P.CODIGO_CPL_PAT WHERE"
                        "   NOT P.CODIGO_PAT IS NULL   AND Z.CODAUDESP = :UG "
-                       "  AND (P.DATAE_PAT >= ")
-            + g.DataInicial + QStringLiteral(" AND P.DATAE_PAT <=") + g.DataFinal
-            + QStringLiteral(") "
+                       "  AND (P.DATAE_PAT >= :DI AND P.DATAE_PAT <=:DF) "
                              "ORDER BY P.CODIGO_PAT"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QDate aquisicao = q.data("DATAE_PAT");
             Registro r;                                          //  1 tipo "1"

@@ -17,31 +17,25 @@ QString ExisteLancamento(const QString& conta, const QString& condicao) {
            QStringLiteral(" ORDER BY L.BALCO, L.DATAE)");
 }
 
-QString LancamentoNoMes(const QString& conta, const QString& MM, const QString& dataInicial, const QString& dataFinal,
-                        const QString& inicioAno, const QString& inicioAnoSeguinte) {
+// As datas e o mês vêm ligados: :DI, :DF, :MM (o mês como número), :INICIO_ANO e
+// :INICIO_ANO_SEGUINTE (ParametrosContaCont).
+QString LancamentoNoMes(const QString& conta) {
     return QStringLiteral("(") +
-           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + dataInicial + QStringLiteral(" AND L.DATAE <= ") +
-                                       dataFinal) +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= :DI AND L.DATAE <= :DF")) +
            QStringLiteral(" OR ") +
-           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE < ") + inicioAno +
-                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM) +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE < :INICIO_ANO AND EXTRACT(MONTH FROM L.DATAE) = :MM")) +
            QStringLiteral(" OR ") +
-           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
-                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) = ") + MM) +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= :INICIO_ANO_SEGUINTE AND EXTRACT(MONTH FROM L.DATAE) = :MM")) +
            QStringLiteral(")");
 }
 
-QString LancamentoAntesDoMes(const QString& conta, const QString& MM, const QString& dataInicial,
-                             const QString& inicioAno, const QString& inicioAnoSeguinte) {
+QString LancamentoAntesDoMes(const QString& conta) {
     return QStringLiteral("(") +
-           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + inicioAno + QStringLiteral(" AND L.DATAE < ") +
-                                       dataInicial) +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= :INICIO_ANO AND L.DATAE < :DI")) +
            QStringLiteral(" OR ") +
-           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE < ") + inicioAno +
-                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM) +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE < :INICIO_ANO AND EXTRACT(MONTH FROM L.DATAE) < :MM")) +
            QStringLiteral(" OR ") +
-           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= ") + inicioAnoSeguinte +
-                                       QStringLiteral(" AND EXTRACT(MONTH FROM L.DATAE) < ") + MM) +
+           ExisteLancamento(conta, QStringLiteral(" AND L.DATAE >= :INICIO_ANO_SEGUINTE AND EXTRACT(MONTH FROM L.DATAE) < :MM")) +
            QStringLiteral(")");
 }
 
@@ -51,13 +45,18 @@ QString LancamentoAntesDoMes(const QString& conta, const QString& MM, const QStr
 // cadastradas no mês; mais as contas analíticas com o primeiro lançamento no mês.
 // Forma equivalente à do sistema (regra em Execucao.cpp): mesmas colunas, UNION e ORDER BY; os
 // EXISTS sem DISTINCT e com as datas do diário pela faixa do índice (LancamentoNoMes).
-QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal) {
-    const QString ano = dataFinal.mid(7, 4);  // '31.03.2013'
-    const QString inicioAno = QStringLiteral("'01.01.") + ano + QLatin1Char('\'');
-    const QString inicioAnoSeguinte = QStringLiteral("'01.01.") + QString::number(ano.toInt() + 1) + QLatin1Char('\'');
-    const QString novaNoMes = LancamentoNoMes(QStringLiteral("A.BALCO"), MM, dataInicial, dataFinal, inicioAno, inicioAnoSeguinte) +
-                              QStringLiteral(" AND NOT ") +
-                              LancamentoAntesDoMes(QStringLiteral("A.BALCO"), MM, dataInicial, inicioAno, inicioAnoSeguinte);
+ParametrosSql ParametrosContaCont(const Periodo& periodo) {
+    const int ano = periodo.fim.year();
+    return {{QStringLiteral(":DI"), periodo.inicio},
+            {QStringLiteral(":DF"), periodo.fim},
+            {QStringLiteral(":MM"), periodo.inicio.month()},
+            {QStringLiteral(":INICIO_ANO"), QDate(ano, 1, 1)},
+            {QStringLiteral(":INICIO_ANO_SEGUINTE"), QDate(ano + 1, 1, 1)}};
+}
+
+QString SqlContaCont(const QString& F) {
+    const QString novaNoMes = LancamentoNoMes(QStringLiteral("A.BALCO")) + QStringLiteral(" AND NOT ") +
+                              LancamentoAntesDoMes(QStringLiteral("A.BALCO"));
     return QStringLiteral(
                "SELECT DISTINCT   CASE COALESCE(C.BANCO,'000')     WHEN '000' THEN A.BALCO     ELSE (A.BALCO||'-'||C.CONTA)   END AS BALCO,"
                "   A.CODIGO_TCE,   A.SEQ_TCE,   COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO,   A.D_C,   C.FONCODIGO,"
@@ -66,11 +65,7 @@ QString SqlContaCont(const QString& F, const QString& MM, const QString& dataIni
         + F
         + QStringLiteral("  AND (COALESCE(C.BANCO,'000') <> '000') AND ((")
         + novaNoMes
-        + QStringLiteral(") OR (C.DT_INSERIR >= ")
-        + dataInicial
-        + QStringLiteral("      AND C.DT_INSERIR <= ")
-        + dataFinal
-        + QStringLiteral(")) "
+        + QStringLiteral(") OR (C.DT_INSERIR >= :DI      AND C.DT_INSERIR <= :DF)) "
                          "UNION "
                          "SELECT DISTINCT "
                          "  A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C, "
@@ -102,7 +97,7 @@ void GeraContaCont(Geracao& g) {
     const bool temElenco = ExisteTabelaTCE(ARQ_PLANO_CONTAS);
     const QString mesReferencia = g.AnoReferencia() + g.MesReferencia();  // aaaamm
     TabelaTCE* elenco = nullptr;  // carregado na primeira conta com sequência numérica
-    GeraPorConsulta(g, SqlContaCont(F, g.MesReferencia(), g.DataInicial, g.DataFinal), {},
+    GeraPorConsulta(g, SqlContaCont(F), ParametrosContaCont(g.periodo()),
         [&](Consulta& q) {
             const QString balco = q.texto("BALCO");
             const QString banco = q.texto("BANCO");

@@ -1,5 +1,8 @@
 #pragma once
 // Arquivo do plano de contas: CONTACONT.TXT (grupo BAS).
+#include "db/Consulta.h"
+#include "siga/engine/Periodo.h"
+
 #include <QString>
 
 class Geracao;
@@ -11,6 +14,7 @@ void GeraContaCont(Geracao& g);
 // "5", "2" é "6" ... "6" é "8"). Fora de 1..6 não há tipo: devolve vazio, e o campo sai em branco.
 QString TipoConta(const QString& conta);
 
-// A consulta do arquivo: F é o filtro opcional de contas relacionadas, MM o mês ("03"),
-// dataInicial e dataFinal os literais do mês ('01.03.2013', '31.03.2013').
-QString SqlContaCont(const QString& F, const QString& MM, const QString& dataInicial, const QString& dataFinal);
+// A consulta do arquivo: F é o filtro opcional de contas relacionadas; o período e o mês vão
+// ligados, com ParametrosContaCont.
+QString SqlContaCont(const QString& F);
+ParametrosSql ParametrosContaCont(const Periodo& periodo);

@@ -11,9 +11,8 @@
 namespace {
 
 // As leis em vigor na data, como subconsulta.
-QString LeisEmVigor(const QString& data) {
-    return "SELECT PPA_CADASTRO.CODLEI FROM PPA_CADASTRO WHERE PPA_CADASTRO.DTINIALT <= " + data;
-}
+// A data de referência vai ligada em :DATA.
+const char* const LEIS_EM_VIGOR = "SELECT PPA_CADASTRO.CODLEI FROM PPA_CADASTRO WHERE PPA_CADASTRO.DTINIALT <= :DATA";
 
 // Somas de ANO1..ANO4 por programa (nulo conta 0).
 struct SomaAnos {
@@ -22,8 +21,8 @@ struct SomaAnos {
 };
 
 // Acumula numa tabela por programa o resultado de uma consulta agrupada por CODPROG.
-void AcumulaPorPrograma(QSqlDatabase db, const QString& sql, QHash<qint64, SomaAnos>& somas) {
-    Consulta q(db, sql);
+void AcumulaPorPrograma(QSqlDatabase db, const QString& sql, const QDate& data, QHash<qint64, SomaAnos>& somas) {
+    Consulta q(db, sql, {{":DATA", data}});
     for (; !q.fim(); q.proximo()) {
         SomaAnos& s = somas[q.inteiro("CODPROG")];
         s.ano[0] += q.numero("ANO1");
@@ -35,29 +34,29 @@ void AcumulaPorPrograma(QSqlDatabase db, const QString& sql, QHash<qint64, SomaA
 
 // As três somas das ações de cada programa: incluídas por lei em vigor, do plano-base e as
 // alterações de leis em vigor; em todas, menos as ações excluídas por lei em vigor.
-QHash<qint64, SomaAnos> TotaisAcoes(QSqlDatabase db, const QString& data) {
+QHash<qint64, SomaAnos> TotaisAcoes(QSqlDatabase db, const QDate& data) {
     const QString naoExcluida =
         "a.codacao not in (select ppa_acaoalt.codacao from ppa_acaoalt "
         "where ppa_acaoalt.situacao = 'EX' "
         "and ppa_acaoalt.codlei in (select ppa_cadastro.codlei from ppa_cadastro "
-        "where ppa_cadastro.dtinialt <= " + data + ")) ";
+        "where ppa_cadastro.dtinialt <= :DATA)) ";
     const QString leiEmVigor =
         "and a.codlei in (select ppa_cadastro.codlei from ppa_cadastro "
-        "where ppa_cadastro.dtinialt <= " + data + ") ";
+        "where ppa_cadastro.dtinialt <= :DATA) ";
     const QString somas =
         "select   a.codprog as codprog,   sum(a.ano1) as ano1,   sum(a.ano2) as ano2,"
         "   sum(a.ano3) as ano3,   sum(a.ano4) as ano4 from   ppa_acoes a where ";
 
     QHash<qint64, SomaAnos> totais;
     AcumulaPorPrograma(db, somas + "  a.tipo_lanc = 'IN' and " + naoExcluida + leiEmVigor +
-                               "group by a.codprog", totais);
+                               "group by a.codprog", data, totais);
     AcumulaPorPrograma(db, somas + "  a.tipo_lanc = 'NV' and " + naoExcluida +
-                               "group by a.codprog", totais);
+                               "group by a.codprog", data, totais);
     AcumulaPorPrograma(db,
         "select b.codprog as codprog, sum(a.ano1) as ano1, sum(a.ano2) as ano2, "
         "sum(a.ano3) as ano3, sum(a.ano4) as ano4 from ppa_acaoalt a "
         "inner join ppa_acoes b on b.codacao = a.codacao where " +
-            naoExcluida + leiEmVigor + "group by b.codprog", totais);
+            naoExcluida + leiEmVigor + "group by b.codprog", data, totais);
     return totais;
 }
 
@@ -66,16 +65,17 @@ struct AlteracaoMeta {
     double INDICER = 0, INDICEF = 0, ANO1 = 0, ANO2 = 0, ANO3 = 0, ANO4 = 0;
 };
 
-QHash<qint64, AlteracaoMeta> AlteracoesMetas(QSqlDatabase db, const QString& data) {
+QHash<qint64, AlteracaoMeta> AlteracoesMetas(QSqlDatabase db, const QDate& data) {
     Consulta q(db,
         "SELECT A.CODMETA, COALESCE(SUM(A.INDICER),0) AS INDICER, COALESCE(SUM(A.INDICEF),0) AS INDICEF, "
         "COALESCE(SUM(A.ANO1),0) AS ANO1, COALESCE(SUM(A.ANO2),0) AS ANO2, COALESCE(SUM(A.ANO3),0) AS ANO3, "
         "COALESCE(SUM(A.ANO4),0) AS ANO4 FROM PPA_METAALT A "
-        "WHERE A.CODLEI IN (" + LeisEmVigor(data) + ") "
+        "WHERE A.CODLEI IN (" + QString::fromLatin1(LEIS_EM_VIGOR) + ") "
         "AND A.CODMETA NOT IN (SELECT Z.CODMETA FROM PPA_METAALT Z "
         "WHERE Z.SITUACAO = 'EX' "
-        "AND Z.CODLEI IN (" + LeisEmVigor(data) + ")) "
-        "GROUP BY A.CODMETA");
+        "AND Z.CODLEI IN (" + QString::fromLatin1(LEIS_EM_VIGOR) + ")) "
+        "GROUP BY A.CODMETA",
+        {{":DATA", data}});
     QHash<qint64, AlteracaoMeta> alt;
     alt.reserve(q.quantidade());
     for (; !q.fim(); q.proximo()) {
@@ -93,9 +93,9 @@ QHash<qint64, AlteracaoMeta> AlteracoesMetas(QSqlDatabase db, const QString& dat
 // Indicadores-base em vigor (plano-base ou incluídos por lei em vigor, sem os excluídos),
 // agrupados por programa; `umPrograma` restringe a um programa (parâmetro :CODPROG).
 template <typename Acrescenta>
-void LeMetas(QSqlDatabase db, const QString& data, const QVariant& umPrograma, Acrescenta acrescenta) {
+void LeMetas(QSqlDatabase db, const QDate& data, const QVariant& umPrograma, Acrescenta acrescenta) {
     const QString filtroPrograma = umPrograma.isValid() ? "A.CODPROG = :CODPROG AND " : "";
-    ParametrosSql parametros;
+    ParametrosSql parametros{{":DATA", data}};
     if (umPrograma.isValid())
         parametros.push_back({":CODPROG", umPrograma});
     Consulta q(db,
@@ -104,9 +104,9 @@ void LeMetas(QSqlDatabase db, const QString& data, const QVariant& umPrograma, A
         "COALESCE(SUM(A.ANO2),0) AS ANO2, COALESCE(SUM(A.ANO3),0) AS ANO3, "
         "COALESCE(SUM(A.ANO4),0) AS ANO4 FROM PPA_METAS A "
         "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG WHERE " + filtroPrograma +
-        "(A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND A.CODLEI IN (" + LeisEmVigor(data) + "))) "
+        "(A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND A.CODLEI IN (" + QString::fromLatin1(LEIS_EM_VIGOR) + "))) "
         "AND A.CODMETA NOT IN (SELECT Z.CODMETA FROM PPA_METAALT Z "
-        "WHERE Z.CODLEI IN (" + LeisEmVigor(data) + ") "
+        "WHERE Z.CODLEI IN (" + QString::fromLatin1(LEIS_EM_VIGOR) + ") "
         "AND Z.SITUACAO = 'EX') "
         "GROUP BY A.CODPROG, A.CODMETA, A.DESCRICAO, A.UNIDADE "
         "ORDER BY A.CODPROG, A.CODMETA, A.DESCRICAO, A.UNIDADE",
@@ -161,7 +161,7 @@ const QVector<MetaPPA>& MetasPPA::doPrograma(qint64 codigo) const {
     return it == m_porPrograma.constEnd() ? nenhuma : *it;
 }
 
-QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna, const QString& data) {
+QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna, const QDate& data) {
     // A coluna entra no texto do comando: só as colunas de marcação conhecidas.
     const QString flag = coluna.trimmed().toUpper();
     if (flag != "PPA" && flag != "LDO")
@@ -170,7 +170,7 @@ QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna,
     const QString naoExcluido =
         "AND A.CODPROG NOT IN (SELECT Y.CODPROG FROM PPA_PROGALT Y "
         "WHERE Y.codlei IN (SELECT PPA_CADASTRO.CODLEI FROM PPA_CADASTRO "
-        "WHERE DTINIALT <=" + data + ") "
+        "WHERE DTINIALT <=:DATA) "
         "AND Y.SITUACAO = 'EX') ";
     const QString sql =
         "SELECT A.CODPROG,A.PROGRAMA,B.NOME,"
@@ -191,9 +191,9 @@ QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna,
         "WHERE A.TIPO_LANC = 'IN' "
         "AND A." + flag + " = 'S' "
         "AND A.CODLEI IN (SELECT PPA_CADASTRO.CODLEI FROM PPA_CADASTRO "
-        "WHERE PPA_CADASTRO.DTINIALT <= " + data + ") " + naoExcluido;
+        "WHERE PPA_CADASTRO.DTINIALT <= :DATA) " + naoExcluido;
 
-    Consulta q(db, sql);
+    Consulta q(db, sql, {{":DATA", data}});
     QVector<ProgramaPPA> programas;
     if (q.vazia())
         return programas;
@@ -214,13 +214,13 @@ QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna,
     return programas;
 }
 
-MetasPPA CarregaMetasPPA(QSqlDatabase db, const QString& data) {
+MetasPPA CarregaMetasPPA(QSqlDatabase db, const QDate& data) {
     MetasPPA metas;
     LeMetas(db, data, QVariant(), [&](const MetaPPA& m) { metas.acrescenta(m); });
     return metas;
 }
 
-QVector<MetaPPA> CarregaMetasPPA(QSqlDatabase db, const QString& codigoPrograma, const QString& data) {
+QVector<MetaPPA> CarregaMetasPPA(QSqlDatabase db, const QString& codigoPrograma, const QDate& data) {
     QVector<MetaPPA> metas;
     qint64 codigo = 0;
     if (!CodigoPrograma(codigoPrograma, codigo))
@@ -288,7 +288,7 @@ QVector<AcaoPPA> CarregaAcoesPPA(QSqlDatabase db) {
 
 void GeraProgramaPPA(Geracao& g) {
     AnosPlano anos;
-    GeraPorLista(g, [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
+    GeraPorLista(g, [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.periodo().fim); },
         [&] { anos = LeAnosPlano(g); },
         [&](const ProgramaPPA& p) {
             Registro r;                                                    //  1 tipo "1"
@@ -308,10 +308,10 @@ void GeraProgramaPPA(Geracao& g) {
 void GeraIndProg(Geracao& g) {
     AnosPlano anos;
     MetasPPA metas;
-    GeraPorLista(g, [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.DataFinal); },
+    GeraPorLista(g, [&] { return CarregaProgramasPPA(g.db(), QStringLiteral("PPA"), g.periodo().fim); },
         [&] {
             anos = LeAnosPlano(g);
-            metas = CarregaMetasPPA(g.db(), g.DataFinal);
+            metas = CarregaMetasPPA(g.db(), g.periodo().fim);
         },
         [&](const ProgramaPPA& p) {
             // Os indicadores são procurados pelo código orçamentário do programa (PROGRAMA).

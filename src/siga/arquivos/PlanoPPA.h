@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 // O plano plurianual em vigor numa data: o plano-base, as inclusões e exclusões das leis em
 // vigor e as alterações de valores e índices. Os carregadores leem o plano com poucas
 // consultas agrupadas e juntam as partes por tabelas de hash, de modo que o custo cresce com
@@ -56,13 +57,13 @@ private:
     QHash<qint64, QVector<MetaPPA>> m_porPrograma;
 };
 
-// `data` é a data de referência como literal SQL já com aspas ('31.03.2013').
+// `data` é a data de referência (vai ligada ao comando).
 // `coluna` é a coluna de marcação do programa ("PPA" ou "LDO").
-QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna, const QString& data);
+QVector<ProgramaPPA> CarregaProgramasPPA(QSqlDatabase db, const QString& coluna, const QDate& data);
 // Todos os indicadores em vigor, com duas consultas.
-MetasPPA CarregaMetasPPA(QSqlDatabase db, const QString& data);
+MetasPPA CarregaMetasPPA(QSqlDatabase db, const QDate& data);
 // Os indicadores de um programa (o código como o banco o compara: texto de dígitos).
-QVector<MetaPPA> CarregaMetasPPA(QSqlDatabase db, const QString& codigoPrograma, const QString& data);
+QVector<MetaPPA> CarregaMetasPPA(QSqlDatabase db, const QString& codigoPrograma, const QDate& data);
 // Uma ação por projeto/atividade dos programas da LDO em vigor em 1º de janeiro do exercício,
 // na ordem do projeto/atividade.
 QVector<AcaoPPA> CarregaAcoesPPA(QSqlDatabase db);

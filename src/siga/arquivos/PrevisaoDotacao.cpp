@@ -47,10 +47,9 @@ QString SqlDotacaoJaneiro() {
 }
 
 // Outros meses: só as fichas criadas no mês.
-QString SqlDotacaoMes(const QString& dataInicial, const QString& dataFinal) {
+QString SqlDotacaoMes() {
     return SqlDotacaoFichas()
-        + QStringLiteral("  AND (A.DT_INSERIR>= ") + dataInicial + QStringLiteral(" AND A.DT_INSERIR<= ") + dataFinal
-        + QStringLiteral(") "
+        + QStringLiteral("  AND (A.DT_INSERIR>= :DI AND A.DT_INSERIR<= :DF) "
                          "  AND (A.EXTRA = 'N') "
                          "ORDER BY 1");
 }
@@ -83,7 +82,7 @@ void GeraPrevRec(Geracao& g) {
                        "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                        " WHERE   Z.CODAUDESP = :UG AND B.EXTRA = 'N' "
                        "GROUP BY B.CODRE"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             Registro r;                                         // 1 tipo "1"
             r.n(4, g.AnoReferencia())                           // 2 ano de referência
@@ -98,8 +97,8 @@ void GeraDotacao(Geracao& g) {
     if (!g.IniciaArquivo()) return;
 
     const QString sql = g.MesReferencia() == QLatin1String("01") ? SqlDotacaoJaneiro()
-                                                                  : SqlDotacaoMes(g.DataInicial, g.DataFinal);
-    Consulta& q = g.AbreConsulta(sql, {{QStringLiteral(":UG"), g.UnidadeParametro()}});
+                                                                  : SqlDotacaoMes();
+    Consulta& q = g.AbreConsulta(sql, {});
     if (q.vazia()) {
         g.ArquivoVazio();
     } else {

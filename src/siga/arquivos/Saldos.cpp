@@ -44,11 +44,8 @@ void GeraRegulariza(Geracao& g) {
                            QStringLiteral(" FROM   ORDCAI A   INNER JOIN DESCON B     ON B.CONTA   = A.CONTA"
                                           "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA"
                                           "   INNER JOIN CONPLA_TCE P ON P.BALCO   = B.BALCO_TCE WHERE"
-                                          "   (Z.CODAUDESP = :UG)   AND (A.DTCONCILIA >= ") +
-                           g.DataInicial + QStringLiteral(" And A.DTCONCILIA <= ") + g.DataFinal +
-                           QStringLiteral(")   AND (A.DTLAN < ") + g.DataInicial +
-                           QStringLiteral(")   AND ((A.DEBIT <> 0) OR (A.CREDI <> 0))"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+                                          "   (Z.CODAUDESP = :UG)   AND (A.DTCONCILIA >= :DI And A.DTCONCILIA <= :DF)   AND (A.DTLAN < :DI)   AND ((A.DEBIT <> 0) OR (A.CREDI <> 0))"),
+        {},
         [&](Consulta& q) {
             const QDate lancamento = q.data("DTLAN");
             const QDate conciliacao = q.data("DTCONCILIA");
@@ -77,9 +74,7 @@ void GeraCombustivel(Geracao& g) {
                        "   INNER JOIN VEICULO ON ICADREQ.PLACA=VEICULO.PLACA"
                        "   INNER JOIN DESTINO ON VEICULO.DESTINO = DESTINO.COD"
                        "   INNER JOIN CENTROCUSTO ON ICADREQ.CODCCUSTO = CENTROCUSTO.CODCCUSTO WHERE"
-                       "   (ICADREQ.PLACA IS NOT NULL) AND   (ICADREQ.QUAN2 > 0) AND   (REQUI.DTPAG >= ") +
-                           g.DataInicial + QStringLiteral(" And REQUI.DTPAG <= ") + g.DataFinal +
-                           QStringLiteral(") GROUP BY VEICULO.PLACA, VEICULO.COMBUSTIVEL ORDER BY VEICULO.PLACA"),
+                       "   (ICADREQ.PLACA IS NOT NULL) AND   (ICADREQ.QUAN2 > 0) AND   (REQUI.DTPAG >= :DI And REQUI.DTPAG <= :DF) GROUP BY VEICULO.PLACA, VEICULO.COMBUSTIVEL ORDER BY VEICULO.PLACA"),
         {},
         [&](Consulta& q) {
             Registro r;                                                  //  1 tipo "1"
@@ -100,8 +95,7 @@ void GeraRestoPagar(Geracao& g) {
                        "   SUBSTRING(COALESCE(D.CFPRO_ANT,'') FROM 1 FOR 2) AS FUNCAO,"
                        "   SUBSTRING(COALESCE(D.CFPRO_ANT,'') FROM 4 FOR 3) AS SUBFUNCAO,"
                        "   SUBSTRING(COALESCE(D.CATEC_ANT,'') FROM 3 FOR 1) AS NATUREZA,   SUM(D.VADEM) AS VALOR FROM"
-                       "   CALCULA_APAGAR(") + g.DataInicial +
-                           QStringLiteral(") A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA"
+                       "   CALCULA_APAGAR(:DI) A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA"
                                           "   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP WHERE"
                                           "   (B.BALCO LIKE '3211%')   AND (A.VADEM > 0) GROUP BY 1,2,3,4,5"),
         {},
@@ -129,9 +123,7 @@ void GeraMovRestoPagar(Geracao& g) {
     GeraPorConsulta(g, QStringLiteral("SELECT DISTINCT   A.DATAE,   A.ANO_RESTO,   EXTRACT(YEAR FROM A.DATAE) AS ANO,"
                        "   B.FONCODIGO,   B.FUNCAO,   B.SUBFUNCAO,   B.PROGRAMA,"
                        "   SUBSTRING(COALESCE(A.CATEC,'') FROM 3 FOR 1) AS NATUREZA,   SUM(A.VADEM) FROM   DESPES A"
-                       "   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE   (A.VADEM < 0)   AND (A.DATAE >= ") +
-                           g.DataInicial + QStringLiteral(" AND A.DATAE <= ") + g.DataFinal +
-                           QStringLiteral(")   AND (B.BALCO LIKE '3211%') GROUP BY 1,2,3,4,5,6,7,8"),
+                       "   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE   (A.VADEM < 0)   AND (A.DATAE >= :DI AND A.DATAE <= :DF)   AND (B.BALCO LIKE '3211%') GROUP BY 1,2,3,4,5,6,7,8"),
         {},
         [&](Consulta& q) {
             const QDate data = q.data("DATAE");
@@ -163,11 +155,10 @@ void GeraMovBancaria(Geracao& g) {
                QLatin1String(movimento) +
                QStringLiteral("' AS MOV FROM   TRANSFERENCIA T   INNER JOIN DESCON B ON B.CONTA = T.CONTAORIGEM"
                               "   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE   (Z.CODAUDESP = :UG)"
-                              "   AND (T.DTLAN >= ") +
-               g.DataInicial + QStringLiteral(" AND T.DTLAN <= ") + g.DataFinal + QStringLiteral(") ");
+                              "   AND (T.DTLAN >= :DI AND T.DTLAN <= :DF) ");
     };
     GeraPorConsulta(g, parte("8") + QStringLiteral(" UNION ") + parte("2") + QStringLiteral("ORDER BY 1, 9 DESC"),
-        {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+        {},
         [&](Consulta& q) {
             const QDate data = q.data("DTLAN");
             Registro r;                                                  //  1 tipo "1"

@@ -93,10 +93,10 @@ QString MensagemComErros() { return QStringLiteral("Arquivos Gerados Com Erro, C
 // Só importa se há alguma: a primeira ordem compensada no período sem nenhuma linha de rateio.
 // Igual à junção externa com "ID IS NULL" porque ID (só existe em RATEIO_PAGAMENTO) é NOT NULL:
 // ele só é nulo na linha que a junção completou.
-QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim) {
-    return QStringLiteral("SELECT FIRST 1 O.ORDPG FROM ORDPAG O WHERE O.COMP = 'S' AND O.DTPAG >= ") + dataIni +
-           QStringLiteral(" AND O.DTPAG <= ") + dataFim +
-           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO RP WHERE RP.ORDPG = O.ORDPG)");
+QString SqlPagamentoSemRateio() {
+    return QStringLiteral("SELECT FIRST 1 O.ORDPG FROM ORDPAG O WHERE O.COMP = 'S' AND O.DTPAG >= :DI"
+                          " AND O.DTPAG <= :DF"
+                          " AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO RP WHERE RP.ORDPG = O.ORDPG)");
 }
 
 // As contas analíticas com lançamento, cada uma uma vez, com a sequência do TCM. A junção com
@@ -127,7 +127,7 @@ bool Execucao::cancelado() const {
     return m_cancelado || (m_geracao && m_geracao->Cancelado);
 }
 
-bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& dataFim) {
+bool Execucao::verifica(const ParametrosGeracao& p, Periodo& periodo) {
     const auto recusa = [&](CampoFoco foco, const QString& texto) {
         m_foco = foco;
         m_msg.informacao(ATENCAO, texto);
@@ -140,7 +140,7 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
     if (!m_anoInstalacao.isEmpty() && !m_exercicio.isEmpty() && m_exercicio != m_anoInstalacao)
         return recusa(CampoFoco::Nenhum, MensagemAnoDiferente(m_anoInstalacao, m_exercicio));
     try {
-        DatasDoMes(p.mes, m_exercicio, dataIni, dataFim);
+        periodo = PeriodoDoMes(p.mes, m_exercicio);
     } catch (const Erro& e) {
         m_foco = CampoFoco::Mes;
         m_msg.erro(ATENCAO, e.texto());
@@ -167,7 +167,8 @@ bool Execucao::verifica(const ParametrosGeracao& p, QString& dataIni, QString& d
     for (const QString& arquivo : ArquivosTabelasTCE())
         if (!ExisteTabelaTCE(arquivo)) return recusa(CampoFoco::Nenhum, MensagemTabelaAusente(arquivo));
 
-    const Consulta pagamentos(m_db, SqlPagamentoSemRateio(dataIni, dataFim));
+    const Consulta pagamentos(m_db, SqlPagamentoSemRateio(),
+                              {{QStringLiteral(":DI"), periodo.inicio}, {QStringLiteral(":DF"), periodo.fim}});
     if (!pagamentos.vazia()) {
         m_foco = CampoFoco::Nenhum;
         m_msg.simples(QStringLiteral(
@@ -235,9 +236,9 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
         return termina(ResultadoExecucao::Cancelada);
     };
 
-    QString dataIni, dataFim;
+    Periodo periodo;
     try {
-        if (!verifica(p, dataIni, dataFim)) return ResultadoExecucao::Recusada;
+        if (!verifica(p, periodo)) return ResultadoExecucao::Recusada;
     } catch (const std::exception& e) {
         // Parada durante uma consulta das verificações: o comando cancelado volta com erro.
         if (cancelado()) return cancelada(QStringLiteral("Nenhum arquivo foi gravado."));
@@ -291,8 +292,7 @@ ResultadoExecucao Execucao::executa(const ParametrosGeracao& p) {
     g.P = p;
     g.usaOrdem(m_ordem);
     g.Exercicio = m_exercicio;
-    g.DataInicial = dataIni;
-    g.DataFinal = dataFim;
+    g.definePeriodo(periodo);
     g.UnidadeGestora = p.unidade.trimmed();
     g.PastaDestino = pasta;
     g.PastaGravacao = preparo->caminho();

@@ -35,7 +35,7 @@ public:
     void cancela();
 
 private:
-    bool verifica(const ParametrosGeracao& p, QString& dataIni, QString& dataFim);
+    bool verifica(const ParametrosGeracao& p, Periodo& periodo);
     QStringList nomesDaSelecao(const ParametrosGeracao& p) const;
     QSqlDatabase m_db;
     Mensagens& m_msg;
@@ -69,5 +69,5 @@ QString MensagemRetirados(const QStringList& nomes);
 QString MensagemAnoDiferente(const QString& anoIni, const QString& anoBanco);
 
 // As verificações antes da geração, na forma equivalente que roda (uma linha basta para recusar).
-QString SqlPagamentoSemRateio(const QString& dataIni, const QString& dataFim);
+QString SqlPagamentoSemRateio();  // período em :DI e :DF
 QString SqlContaSemRelacionamento();

@@ -90,13 +90,14 @@ bool Geracao::ArquivoSelecionado() const {
 }
 
 Consulta& Geracao::AbreConsulta(const QString& sql, const ParametrosSql& parametros) {
+    const ParametrosSql ligados = ParametrosLigados(parametros);
     // O bloco entra no log antes da execução: uma consulta que falha também aparece.
     const QString bloco = QStringLiteral(" \n--############ ") + Maiusculas(ArquivoAtual) + QStringLiteral(" (") +
-                          m_rotulo + QStringLiteral(") ############\n \n") + SqlComValores(sql, parametros) +
+                          m_rotulo + QStringLiteral(") ############\n \n") + SqlComValores(sql, ligados) +
                           QChar('\n');
     m_logConsultas += bloco;
     m_obs.consultaRegistrada(bloco);
-    m_cdsAux.abre(m_db, sql, parametros);
+    m_cdsAux.abre(m_db, sql, ligados);
     return m_cdsAux;
 }
 
@@ -234,7 +235,7 @@ void GeraPorConsulta(Geracao& g, const QString& sql, const ParametrosSql& parame
 // ---------------------------------------------------------------- consultas auxiliares
 
 Consulta Geracao::consulta(const QString& sql, const ParametrosSql& parametros) {
-    return Consulta(m_db, sql, parametros);
+    return Consulta(m_db, sql, ParametrosLigados(parametros));
 }
 
 QString Geracao::FonteTCE(const QString& codigo) {
@@ -265,14 +266,19 @@ TabelaTCE& Geracao::tabela(const QString& arquivo) {
 
 // ---------------------------------------------------------------- valores derivados
 
-QString Geracao::AnoReferencia() const { return DataFinal.mid(7, 4); }
-
-QString Geracao::MesReferencia() const { return DataInicial.mid(4, 2); }
 
 QVariant Geracao::UnidadeParametro() const {
     bool ok = false;
     const qlonglong n = UnidadeGestora.trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant(UnidadeGestora);
+}
+
+ParametrosSql Geracao::ParametrosLigados(const ParametrosSql& extras) const {
+    ParametrosSql todos{{QStringLiteral(":UG"), UnidadeParametro()},
+                        {QStringLiteral(":DI"), m_periodo.inicio},
+                        {QStringLiteral(":DF"), m_periodo.fim}};
+    todos += extras;
+    return todos;
 }
 
 QString Geracao::PastaDados() const { return CaminhoSistema(QStringLiteral("D")); }

@@ -6,8 +6,7 @@
 // arquivo lido de uma consulta:
 //
 //   void GeraOrgao(Geracao& g) {
-//       GeraPorConsulta(g, QStringLiteral("SELECT ..."),
-//           {{QStringLiteral(":UG"), g.UnidadeParametro()}},
+//       GeraPorConsulta(g, QStringLiteral("SELECT ... WHERE Z.CODAUDESP = :UG AND A.DATA >= :DI ..."), {},
 //           [&](Consulta& q) {
 //               Registro r;                  // 1 tipo "1"
 //               r.n(4, ...)...;
@@ -37,6 +36,7 @@
 #include "siga/engine/ArquivoSiga.h"
 #include "siga/engine/LogErros.h"
 #include "siga/engine/Mensagens.h"
+#include "siga/engine/Periodo.h"
 #include "siga/engine/Registro.h"
 #include "siga/engine/StatusArquivo.h"
 #include "siga/engine/TabelaTCE.h"
@@ -128,8 +128,6 @@ public:
     // fim); vazia: direto em PastaDestino.
     QString PastaGravacao;
     QString UnidadeGestora;
-    QString DataInicial;   // '01.03.2013' (com aspas)
-    QString DataFinal;     // '31.03.2013'
     QString Exercicio;     // MEXER do cliente
     // Escrito pelo botão de parar, de outra thread; lido pela moldura a cada linha.
     std::atomic<bool> Cancelado{false};
@@ -151,6 +149,8 @@ public:
     bool FinalizaArquivo();
     void CriaArquivo();
     bool ArquivoSelecionado() const;
+    // Toda consulta da geração recebe ligados a unidade gestora (:UG) e o período (:DI, :DF);
+    // `parametros` acrescenta outros (ou troca um desses).
     Consulta& AbreConsulta(const QString& sql, const ParametrosSql& parametros = {});
     Consulta& cdsAux() { return m_cdsAux; }
     void IniciaLeitura();
@@ -175,7 +175,8 @@ public:
     // Entrada no log de erros com o SEQ da linha do catálogo; o arquivo fica ComErros.
     void RegistraErro(const QString& tipo, const QString& id, const QString& erro, const QString& solucao);
 
-    // Consultas auxiliares (qrQuery): uma consulta com parâmetros ligados, fora de cdsAux.
+    // Consultas auxiliares (qrQuery): uma consulta com parâmetros ligados (os da geração
+    // também), fora de cdsAux.
     Consulta consulta(const QString& sql, const ParametrosSql& parametros = {});
     QString FonteTCE(const QString& codigo);  // em cache durante a geração
     static QString TipoPessoa(const QString& documento, const QString& primeiro, const QString& segundo);
@@ -183,9 +184,13 @@ public:
     TabelaTCE& tabela(const QString& arquivo);
 
     // Valores derivados
-    QString AnoReferencia() const;   // posições 8 a 11 de DataFinal
-    QString MesReferencia() const;   // posições 5 e 6 de DataInicial
+    const Periodo& periodo() const { return m_periodo; }
+    void definePeriodo(const Periodo& periodo) { m_periodo = periodo; }
+    QString AnoReferencia() const { return m_periodo.ano(); }   // aaaa
+    QString MesReferencia() const { return m_periodo.mes(); }   // mm
     QVariant UnidadeParametro() const;   // UnidadeGestora como número, para ligar em :UG
+    // :UG, :DI e :DF, seguidos de `extras`.
+    ParametrosSql ParametrosLigados(const ParametrosSql& extras = {}) const;
     QString PastaDados() const;      // CaminhoSistema("D")
     QString CaminhoArquivoAtual() const;
 
@@ -215,6 +220,7 @@ private:
     void iniciaLinha(const QString& nome);
     // Registros, data, tamanho e status de uma linha da lista, lidos do arquivo gravado.
     void preencheLinha(LinhaArquivo& linha, StatusArquivo status) const;
+    Periodo m_periodo;
     QSqlDatabase m_db;
     Mensagens& m_msg;
     ObservadorGeracao& m_obs;

@@ -78,7 +78,7 @@ QString MensagemIniNaoRegravado(const QString& caminhoIni, const QString& motivo
         .arg(QDir::toNativeSeparators(caminhoIni), motivo);
 }
 
-void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInicial, QString& dataFinal) {
+Periodo PeriodoDoMes(const QString& mes, const QString& exercicio) {
     const QString mm = mes.left(2);
     const QString aaaa = exercicio.trimmed();
     bool okMes = false, okAno = false;
@@ -90,9 +90,13 @@ void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInici
     if (mm.size() != 2 || !okMes || !okAno || !QDate(a, m, 1).isValid()) throw invalida(QStringLiteral("01"));
     const int ultimo = UltimoDiaMes(m, a);
     if (!QDate(a, m, ultimo).isValid()) throw invalida(QString::number(ultimo));
-    dataInicial = QStringLiteral("'01.") + mm + QChar('.') + aaaa + QChar('\'');
-    dataFinal = QChar('\'') + QString::number(ultimo).rightJustified(2, QChar('0')) + QChar('.') + mm + QChar('.') +
-                aaaa + QChar('\'');
+    return {QDate(a, m, 1), QDate(a, m, ultimo)};
+}
+
+void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInicial, QString& dataFinal) {
+    const Periodo p = PeriodoDoMes(mes, exercicio);
+    dataInicial = p.inicio.toString(QStringLiteral("''dd.MM.yyyy''"));
+    dataFinal = p.fim.toString(QStringLiteral("''dd.MM.yyyy''"));
 }
 
 bool SoDigitos(const QString& texto) {

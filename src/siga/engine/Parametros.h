@@ -22,8 +22,10 @@ QString MotivoIniIlegivel(const QString& caminhoIni);
 QString MensagemIniNaoLido(const QString& caminhoIni, const QString& motivo);
 QString MensagemIniNaoRegravado(const QString& caminhoIni, const QString& motivo);
 
-// DataInicial/DataFinal ('01.03.2013', '31.03.2013') do mês escolhido e do exercício.
-// Lança Erro quando o mês ou o ano não formam datas válidas.
+// O primeiro e o último dia do mês escolhido ("03 - Março") no exercício. Lança Erro quando o
+// mês ou o ano não formam datas válidas.
+Periodo PeriodoDoMes(const QString& mes, const QString& exercicio);
+// O mesmo período como a janela o mostra ('01.03.2013', '31.03.2013').
 void DatasDoMes(const QString& mes, const QString& exercicio, QString& dataInicial, QString& dataFinal);
 
 struct DadosEntidade {
