@@ -4,7 +4,7 @@
 #include "app/TFrmPrincipalROZUR.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
-#include "funcoes/Sinais.h"
+#include "plataforma/Sinais.h"
 
 #include <QApplication>
 #include <QTimer>
