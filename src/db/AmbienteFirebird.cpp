@@ -4,23 +4,16 @@
 #include <QDir>
 #include <QFile>
 
-#include <firebird/Interface.h>
+#include "plataforma/Sistema.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <firebird/Interface.h>
 
 namespace {
 
 // Uma pasta do próprio usuário, só dele (0700), que não seja um atalho plantado por outro.
 bool pastaPropria(const QByteArray& caminho)
 {
-    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(caminho.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0077) == 0;
+    return plataforma::CriaEConferePastaPrivada(caminho.toStdString()).serve();
 }
 
 }  // namespace
@@ -29,11 +22,13 @@ QString PreparaMotorEmbutido()
 {
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return qEnvironmentVariable("FIREBIRD_LOCK");
+    if (!plataforma::PrecisaPastaTravasMotor())
+        return QString();
     QByteArrayList candidatas;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         candidatas << runtime + "/siga-tcmba-firebird";
-    candidatas << QByteArray("/tmp/siga-tcmba-firebird-") + QByteArray::number(::getuid());
+    candidatas << QByteArray("/tmp/siga-tcmba-firebird-") + QByteArray::number(plataforma::IdUsuario());
     for (const QByteArray& pasta : candidatas) {
         if (pastaPropria(pasta)) {
             qputenv("FIREBIRD_LOCK", pasta);

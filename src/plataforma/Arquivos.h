@@ -62,7 +62,9 @@ struct Trava {
 // Cria o arquivo quando falta. Quando o dono anterior apaga o arquivo entre a abertura e a
 // trava, trava o arquivo novo.
 Trava TravaArquivo(const std::string& caminho);
-// Apaga o arquivo e então solta a trava: quem abriu o antigo percebe a troca e abre de novo.
+// Solta a trava e apaga o arquivo: quem abriu o antigo percebe a troca e abre de novo. No POSIX
+// apaga antes de soltar; no Windows fecha antes de apagar (um arquivo apagado e ainda aberto
+// recusaria as aberturas dos outros).
 void SoltaTrava(const std::string& caminho, std::intptr_t alca);
 
 }  // namespace plataforma
