@@ -15,11 +15,23 @@ PREFIX     ?= /usr/local
 
 all: build
 
+# A lista de pacotes é conferida uma vez (e de novo quando o script muda ou a configuração do
+# CMake falha), não a cada make; "make deps" confere sempre.
+DEPS_OK := $(BUILD_DIR)/.dependencias-ok
+
 deps:
 	@bash scripts/install-deps.sh
+	@mkdir -p $(BUILD_DIR) && touch $(DEPS_OK)
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+$(DEPS_OK): scripts/install-deps.sh
+	@bash scripts/install-deps.sh
+	@mkdir -p $(BUILD_DIR) && touch $@
+
+# Uma configuração que falha (um pacote removido depois da conferência) confere os pacotes de
+# novo, para a mensagem dizer o que falta.
+configure: $(DEPS_OK)
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null || \
+	  { rm -f $(DEPS_OK); bash scripts/install-deps.sh; exit 1; }
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -52,7 +64,7 @@ install: configure
 	@cmake --install $(BUILD_DIR) --strip
 
 # O pacote Debian (siga-tcmba_*.deb em $(PACOTE_DIR)), num build à parte sem testes.
-pacote: deps
+pacote: $(DEPS_OK)
 	@cmake -S . -B $(PACOTE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGA_TESTES=OFF >/dev/null
 	@cmake --build $(PACOTE_DIR) -j $(JOBS)
 	@cd $(PACOTE_DIR) && cpack -G DEB

@@ -7,7 +7,13 @@ set -euo pipefail
 BUILD_DIR="${1:-build}"
 BUILD_DIR="$(cd "$BUILD_DIR" && pwd)"
 SAIDA="$BUILD_DIR/screenshots"
-DEMO="$BUILD_DIR/screenshots-demo"
+# A pasta da demonstração aparece nas janelas (a pasta de saída, a sequência de importação):
+# um caminho neutro, o mesmo em qualquer máquina, em vez da pasta de build de quem capturou.
+DEMO="/tmp/siga-tcmba-demo"
+if [ -e "$DEMO" ] && [ ! -O "$DEMO" ]; then
+  echo "screenshots: $DEMO existe e é de outro usuário; apague-a ou rode como o dono" >&2
+  exit 1
+fi
 
 for bin in "$BUILD_DIR/vora-demo" "$BUILD_DIR/tools/siga-capturas"; do
   if [ ! -x "$bin" ]; then
@@ -23,6 +29,8 @@ mkdir -p "$SAIDA"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 export VORA_DIR="$DEMO"
+# Datas dos arquivos e dos cabeçalhos fixas (10/04/2013), como na demonstração.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-1365595200}"
 export SIGA_CAPTURAS="$SAIDA"
 set +e
 "$BUILD_DIR/tools/siga-capturas" --gtest_filter='Capturas.*' >"$SAIDA/capturas.log" 2>&1

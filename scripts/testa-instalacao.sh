@@ -66,5 +66,15 @@ chroot "$RAIZ" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/contador LANG=C.UTF
     set -e
     [ "$rcj" = 124 ] || { cat "$HOME/janela.txt" >&2; echo "a janela não ficou aberta (código $rcj)" >&2; exit 1; }
     echo "a janela abriu"
+    # Pelo menu: o comando da entrada, sem VORA_DIR, com a pasta que a janela guarda depois que
+    # a pessoa escolhe a demonstração no seletor.
+    mkdir -p "$HOME/.config/siga-tcmba"
+    printf "[Instalacao]\nPasta=%s/demo/\n" "$HOME" > "$HOME/.config/siga-tcmba/siga-tcmba.conf"
+    comando=$(sed -n "s/^Exec=//p" /usr/share/applications/siga-tcmba.desktop | sed "s/ %.//g")
+    set +e
+    QT_QPA_PLATFORM=offscreen timeout 5 $comando > "$HOME/menu.txt" 2>&1; rcm=$?
+    set -e
+    [ "$rcm" = 124 ] || { cat "$HOME/menu.txt" >&2; echo "pelo menu, a janela não ficou aberta (código $rcm)" >&2; exit 1; }
+    echo "a janela abriu pelo comando do menu, com a pasta escolhida"
   '
 echo "testa-instalacao: $nome instala e roda num Debian 12 limpo"

@@ -19,10 +19,22 @@ for p in libqt6core6 libqt6widgets6 libfbclient2 libqt6sql6-ibase qt6-qpa-plugin
   fi
 done
 
+# O mantenedor com um contato de verdade e a descrição sem o ";" de uma lista do CMake.
+mantenedor="$(dpkg-deb --field "$deb" Maintainer)"
+if [ -z "$mantenedor" ] || grep -qi 'localhost' <<<"$mantenedor"; then
+  echo "verifica-pacote: campo Maintainer sem contato de verdade: \"$mantenedor\"" >&2
+  exit 1
+fi
+if dpkg-deb --field "$deb" Description | grep -q ';'; then
+  echo "verifica-pacote: a descrição do pacote tem \";\" perdido:" >&2
+  dpkg-deb --field "$deb" Description >&2
+  exit 1
+fi
+
 echo "== Conteúdo"
 dpkg-deb --contents "$deb"
 for f in ./usr/bin/siga-tcmba ./usr/bin/vora-demo ./usr/share/applications/siga-tcmba.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/siga-tcmba.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/siga-tcmba.svg ./usr/share/doc/siga-tcmba/copyright; do
   if ! dpkg-deb --contents "$deb" | awk '{print $6}' | grep -qx "$f"; then
     echo "verifica-pacote: o pacote não traz $f" >&2
     exit 1

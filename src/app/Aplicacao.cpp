@@ -2,6 +2,8 @@
 
 #include "app/MensagensJanela.h"
 #include "app/TFrmPrincipalROZUR.h"
+#include "app/TfrmPastaInstalacao.h"
+#include "config/PastaInstalacao.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "plataforma/Sinais.h"
@@ -65,6 +67,23 @@ int ExecutaAplicacao(int argc, char** argv)
     if (SinalRecebido())
         return CodigoSaidaSinal(SinalRecebido());
 
+    // Instalado fora da pasta da suíte (o pacote põe o programa em /usr/bin), a pasta da
+    // instalação é pedida uma vez e lembrada.
+    {
+        MensagensJanela mensagens;
+        if (!GarantePastaInstalacao(mensagens)) {
+            Tdm::instancia().encerra();
+            if (SinalRecebido())  // o sinal fechou a janela da pasta
+                return CodigoSaidaSinal(SinalRecebido());
+            std::fputs(("siga-tcmba: pasta da instalação não escolhida.\n" +
+                        TextoInstalacaoNaoEncontrada(LocalizaInstalacao()) + QLatin1Char('\n'))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 1;
+        }
+    }
+
     // O módulo de banco vem primeiro: sem o banco do exercício o programa avisa e termina.
     try {
         Tdm::instancia().conexao();
@@ -76,7 +95,8 @@ int ExecutaAplicacao(int argc, char** argv)
         QMessageBox::critical(nullptr, QStringLiteral("Erro na Base de Dados"), MensagensJanela::TextoCaixa(e.texto()));
         std::fputs((e.texto() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         Tdm::instancia().encerra();
-        return 1;
+        // A caixa fechada por um sinal: o código é o do sinal, como na linha de comando.
+        return SinalRecebido() ? CodigoSaidaSinal(SinalRecebido()) : 1;
     }
     int codigo = 0;
     if (!SinalRecebido()) {

@@ -1,12 +1,14 @@
 #include "app/JanelaGrade.h"
 
 #include "app/Icones.h"
+#include "db/ListaEditavel.h"
 #include "siga/engine/Mensagens.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -21,6 +23,13 @@ void ConfiguraGrade(QTableView* grade, QAbstractItemView::SelectionBehavior sele
                                     : QAbstractItemView::NoEditTriggers);
     grade->verticalHeader()->setVisible(false);
     grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + folga);
+}
+
+void LimitaAoTamanho(QWidget* editor, const QModelIndex& indice)
+{
+    const int maximo = indice.data(ListaEditavel::PapelTamanho).toInt();
+    if (auto* linha = qobject_cast<QLineEdit*>(editor); linha && maximo > 0)
+        linha->setMaxLength(maximo);
 }
 
 namespace {

@@ -26,6 +26,10 @@ class QWidget;
 // além da fonte; editável com duplo clique, F2, qualquer tecla ou clique na célula atual.
 void ConfiguraGrade(QTableView* grade, QAbstractItemView::SelectionBehavior selecao, bool editavel, int folga = 6);
 
+// O editor de uma célula para no tamanho da coluna (ListaEditavel::PapelTamanho), em vez de
+// aceitar um texto que o modelo recusaria ao sair da célula.
+void LimitaAoTamanho(QWidget* editor, const QModelIndex& indice);
+
 // Os botões de sempre, sem "autoDefault" (Enter fica com a grade e os campos).
 QPushButton* BotaoConfirma(const QString& texto, QWidget* pai);  // "&OK", "&Salvar"
 QPushButton* BotaoVoltar(QWidget* pai);

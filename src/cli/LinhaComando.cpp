@@ -1,5 +1,8 @@
 #include "cli/LinhaComando.h"
 
+#include "cli/TraducaoOpcoes.h"
+#include "cli/Conferir.h"
+
 #include "config/CaminhoSistema.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
@@ -50,13 +53,18 @@ QString quebras(QString texto) {
     return texto;
 }
 
-QString textoAjuda() {
+// A ajuda em partes: `--help` mostra todas; `gerar --help` e `importar-xls --help`, a do comando.
+QString textoUso() {
     return QStringLiteral(
         "Uso: siga-tcmba gerar [opções]\n"
         "     siga-tcmba importar-xls ARQUIVO [--pasta DIR]\n"
+        "     siga-tcmba conferir PASTA [PASTA...] [--json] [--tabelas DIR]\n"
         "     siga-tcmba --help | --version\n"
-        "     siga-tcmba                        (sem argumentos: abre a janela)\n"
-        "\n"
+        "     siga-tcmba                        (sem argumentos: abre a janela)\n");
+}
+
+QString textoAjudaGerar() {
+    return QStringLiteral(
         "Gera os arquivos TXT do SIGA (TCM-BA) de um mês de referência sem abrir a janela, na\n"
         "mesma ordem e com as mesmas verificações do botão \"Gerar Arquivos\".\n"
         "\n"
@@ -116,8 +124,11 @@ QString textoAjuda() {
         "     (a mensagem é exibida)\n"
         "  3  falha de banco de dados ou de leitura/gravação de arquivo (a mensagem é exibida)\n"
         "  130  geração interrompida com Ctrl+C (nenhum arquivo foi gravado na pasta)\n"
-        "  143  geração interrompida por SIGTERM (idem)\n"
-        "\n"
+        "  143  geração interrompida por SIGTERM (idem)\n");
+}
+
+QString textoAjudaImportar() {
+    return QStringLiteral(
         "importar-xls ARQUIVO [--pasta DIR]:\n"
         "  Grava a tabela de especificação da receita do TCM, ESP_RECEITA_2012_BA.XML, a partir\n"
         "  da primeira planilha de uma pasta de trabalho do Excel (.xls ou .xlsx): coluna A o\n"
@@ -126,16 +137,26 @@ QString textoAjuda() {
         "  definição de tabelas da instalação (TABDEF). O arquivo anterior só é substituído\n"
         "  quando a tabela nova está completa. Saída: 0 gravada; 2 planilha ou pasta não\n"
         "  encontrada, ou opção inválida; 3 planilha ilegível ou falha de gravação.\n"
-        "\n"
+        "  -h, --help  Mostra esta ajuda.\n");
+}
+
+QString textoAmbiente() {
+    return QStringLiteral(
         "Ambiente:\n"
         "  VORA_DIR            Pasta da instalação, com o vora.ini (que indica o exercício, o\n"
-        "                      banco e as pastas) e o LOG_ERROS.XML. Padrão: a pasta do\n"
-        "                      executável.\n"
+        "                      banco e as pastas) e o LOG_ERROS.XML. Sem ela: a pasta do\n"
+        "                      executável, quando tem o vora.ini; senão a pasta escolhida na\n"
+        "                      janela (guardada em ~/.config/siga-tcmba/siga-tcmba.conf).\n"
         "  ISC_USER, ISC_PASSWORD\n"
         "                      Usuário e senha do banco Firebird, no lugar dos do vora.ini.\n"
         "  SOURCE_DATE_EPOCH   Segundos desde 01/01/1970 (UTC): data e hora gravadas nos\n"
         "                      cabeçalhos, para que os mesmos dados deem os mesmos bytes.\n"
         "                      Um valor que não seja esse número recusa a geração (código 2).\n");
+}
+
+QString textoAjuda() {
+    return textoUso() + QChar('\n') + textoAjudaGerar() + QChar('\n') + textoAjudaImportar() + QChar('\n') +
+           AjudaConferir() + QChar('\n') + textoAmbiente();
 }
 
 // ------------------------------------------------------------------ progresso no terminal
@@ -461,9 +482,16 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
     const auto opcao = [&](const char* nome) { return parser.value(QString::fromLatin1(nome)); };
     const auto tem = [&](const char* nome) { return parser.isSet(QString::fromLatin1(nome)); };
 
+    // Sem as pastas certas nada é lido: nem o TCEBAPARAM.INI da pasta atual, nem as tabelas.
+    if (const QString falta = FaltaNoVoraIni(); !falta.isEmpty()) {
+        msg.erro(QStringLiteral("Atenção"), falta);
+        return SAIDA_FALHA;
+    }
     ParametrosGeracao p;
     try {
         p = LeParametros(CaminhoParametrosIni());
+        if (const QString motivo = MotivoIniIlegivel(CaminhoParametrosIni()); !motivo.isEmpty())
+            msg.aviso(QStringLiteral("Atenção"), MensagemIniNaoLido(CaminhoParametrosIni(), motivo));
     } catch (const Erro& e) {
         msg.erro(QStringLiteral("Atenção"), e.texto());
         return SAIDA_FALHA;
@@ -595,10 +623,20 @@ int importarXls() {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringLiteral("pasta"), QStringLiteral("Pasta"), QStringLiteral("DIR")));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Ajuda")));
     MensagensTexto msg;
     if (!parser.parse(QCoreApplication::arguments())) {
-        msg.erro(QStringLiteral("Atenção"), QStringLiteral("Opção inválida: %1").arg(parser.errorText()));
+        const QStringList desconhecidas = parser.unknownOptionNames();
+        msg.erro(QStringLiteral("Atenção"), desconhecidas.isEmpty()
+                                               ? QStringLiteral("Opção inválida: %1").arg(parser.errorText())
+                                               : QStringLiteral("Opção desconhecida: %1").arg(desconhecidas.join(", ")));
+        escreve(stderr, QStringLiteral("Use siga-tcmba importar-xls --help para ver as opções.\n"));
         return SAIDA_RECUSADA;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        escreve(stdout, QStringLiteral("Uso: siga-tcmba importar-xls ARQUIVO [--pasta DIR]\n\n") + textoAjudaImportar() +
+                            QChar('\n') + textoAmbiente());
+        return SAIDA_OK;
     }
     const QStringList posicionais = parser.positionalArguments();
     if (posicionais.size() != 2) {
@@ -651,8 +689,10 @@ int ExecutaLinhaComando(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("siga-tcmba"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SIGA_VERSAO));
+    InstalaTraducaoOpcoes();
 
     if (argc > 1 && std::strcmp(argv[1], "importar-xls") == 0) return importarXls();
+    if (argc > 1 && std::strcmp(argv[1], "conferir") == 0) return ExecutaConferir();
     AoReceberSinal([](int) { paraPorSinal(); });
 
     QCommandLineParser parser;
@@ -709,7 +749,12 @@ int ExecutaLinhaComando(int argc, char** argv) {
     }
     json = parser.isSet(QStringLiteral("json"));
     if (parser.isSet(QStringLiteral("help"))) {
-        escreve(stdout, textoAjuda());
+        // Depois de um comando, a ajuda dele; sozinha, a de todos.
+        if (parser.positionalArguments().value(0) == QLatin1String("gerar"))
+            escreve(stdout, QStringLiteral("Uso: siga-tcmba gerar [opções]\n\n") + textoAjudaGerar() + QChar('\n') +
+                                textoAmbiente());
+        else
+            escreve(stdout, textoAjuda());
         return SAIDA_OK;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -723,7 +768,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
             texto = QStringLiteral("Falta o comando gerar: siga-tcmba gerar [opções].");
         else if (posicionais.first() != QLatin1String("gerar"))
             texto = QStringLiteral("Comando desconhecido: \"%1\". Comandos: gerar (siga-tcmba gerar [opções]), "
-                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]).")
+                                   "importar-xls (siga-tcmba importar-xls ARQUIVO [--pasta DIR]), conferir (siga-tcmba conferir PASTA "
+                                   "[PASTA...]).")
                         .arg(posicionais.first());
         else
             texto = QStringLiteral("Argumento desconhecido: %1").arg(posicionais.mid(1).join(' '));

@@ -1,6 +1,7 @@
 #include "config/CaminhoSistema.h"
 
 #include "config/ArquivoIni.h"
+#include "config/PastaInstalacao.h"
 #include "funcoes/Erro.h"
 
 #include <QCoreApplication>
@@ -223,8 +224,10 @@ QString caminhoLocal(const QString& codigo, const ConfiguracaoVora& c, const QSt
 
 QString PastaInstalacao()
 {
-    QString pasta = qEnvironmentVariable("VORA_DIR");
+    const BuscaInstalacao busca = LocalizaInstalacao();
+    QString pasta = busca.pasta;
     if (pasta.isEmpty()) {
+        // Nenhum lugar tem o vora.ini: fica a pasta do programa (a conexão diz o que foi tentado).
         // Sem QCoreApplication não há pasta do executável: fica a pasta atual, nunca a raiz.
         pasta = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                              : QDir::currentPath();
@@ -239,15 +242,9 @@ QString PastaInstalacao()
 QString CaminhoVoraIni()
 {
     const QString pasta = PastaInstalacao();
-    const QString caminho = pasta + QLatin1String("vora.ini");
-    if (QFileInfo::exists(caminho))
-        return caminho;
     // Instalação copiada do Windows: o nome pode vir com outra caixa (VORA.INI).
-    const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& nome : nomes)
-        if (nome.compare(QLatin1String("vora.ini"), Qt::CaseInsensitive) == 0)
-            return pasta + nome;
-    return caminho;
+    const QString achado = VoraIniDaPasta(pasta);
+    return achado.isEmpty() ? pasta + QLatin1String("vora.ini") : achado;
 }
 
 QString RegraCaminhoSistema(const QString& codigoDado, const LeitorVora& le, QChar separadorEstacao,
@@ -275,6 +272,17 @@ QString CaminhoSistema(const QString& codigo)
     if (!criar.isEmpty())
         criaPasta(criar);
     return caminho;
+}
+
+QString FaltaNoVoraIni()
+{
+    const ConfiguracaoVora c = leConfiguracao();
+    if (c.servidor.trimmed().isEmpty() || !c.diretorioServidor.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("O arquivo %1 indica o servidor \"%2\" (chave Servidor), mas falta a chave "
+                          "Diretorio_Servidor na seção VORA: a pasta dos bancos como esta estação a vê, de onde vêm "
+                          "o TCEBAPARAM.INI e as tabelas do TCM. Informe-a no vora.ini.")
+        .arg(QDir::toNativeSeparators(CaminhoVoraIni()), c.servidor.trimmed());
 }
 
 QString JuntaCaminho(const QString& pasta, const QString& nome)

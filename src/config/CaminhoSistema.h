@@ -4,8 +4,9 @@
 #include <functional>
 
 // Pasta da instalação (onde ficam vora.ini, LOG_ERROS.XML e VORA9.chm): a variável de
-// ambiente VORA_DIR quando definida, senão a pasta do executável (no Windows, como a suíte
-// instala). Com os separadores do sistema ("\" no Windows) e um no fim.
+// ambiente VORA_DIR quando definida, senão a pasta do executável quando tem o vora.ini, senão
+// a pasta escolhida antes na janela (config/PastaInstalacao.h); sem nenhuma, a pasta do
+// executável. Com os separadores do sistema ("\" no Windows) e um no fim.
 QString PastaInstalacao();
 QString CaminhoVoraIni();
 
@@ -21,6 +22,11 @@ QString CaminhoSistema(const QString& codigo);
 using LeitorVora = std::function<QString(const QString& chave, const QString& padrao)>;
 QString RegraCaminhoSistema(const QString& codigo, const LeitorVora& le, QChar separadorEstacao,
                             QString* pastaACriar = nullptr);
+
+// Vazio quando o vora.ini basta para achar as pastas; senão a mensagem que nomeia a chave que
+// falta (Servidor informado sem Diretorio_Servidor: as pastas de dados e de tabelas viriam da
+// pasta atual).
+QString FaltaNoVoraIni();
 
 // Junta pasta e nome de arquivo: uma pasta digitada sem separador final continua sendo pasta.
 QString JuntaCaminho(const QString& pasta, const QString& nome);

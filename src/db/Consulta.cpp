@@ -385,7 +385,34 @@ void Consulta::Estado::leLote()
 QString TextoErroBanco(const QSqlError& e)
 {
     const QString t = e.databaseText().trimmed();
-    return t.isEmpty() ? e.text().trimmed() : t;
+    const QString motor = t.isEmpty() ? e.text().trimmed() : t;
+    // O texto do motor vem em inglês: a causa em português na primeira linha, quando é conhecida.
+    static const struct {
+        const char* trecho;
+        const char* causa;
+    } causas[] = {
+        {"error reading data from the connection", "queda"},
+        {"error writing data to the connection", "queda"},
+        {"connection lost to database", "queda"},
+        {"connection shutdown", "queda"},
+        {"unable to complete network request", "queda"},
+        {"database file appears corrupt", "dano"},
+        {"wrong page type", "dano"},
+        {"is of wrong type", "dano"},
+        {"checksum error on database page", "dano"},
+        {"consistency check", "dano"},
+    };
+    for (const auto& c : causas) {
+        if (!motor.contains(QLatin1String(c.trecho), Qt::CaseInsensitive))
+            continue;
+        const QString causa = qstrcmp(c.causa, "queda") == 0
+                                  ? QStringLiteral("A conexão com o servidor do banco caiu (o servidor parou ou a rede "
+                                                   "caiu).")
+                                  : QStringLiteral("O banco de dados está danificado (uma página não pôde ser lida como "
+                                                   "deveria): faça a verificação e o conserto do banco antes de usá-lo.");
+        return causa + QChar(u'\n') + motor;
+    }
+    return motor;
 }
 
 void DefineRegistroComandos(RegistroComandos registro) { Registro() = std::move(registro); }

@@ -88,5 +88,7 @@ qint64 LinhasLidas();
 
 QString SqlComValores(const QString& sql, const ParametrosSql& parametros);
 
-// O texto de um erro do banco: o do Firebird, ou o do Qt quando o Firebird não dá texto.
+// O texto de um erro do banco: o do Firebird, ou o do Qt quando o Firebird não dá texto; quando
+// a causa é conhecida (a conexão caiu, o banco está danificado), uma primeira linha em
+// português a diz.
 QString TextoErroBanco(const QSqlError& erro);

@@ -410,8 +410,17 @@ QVariant ListaEditavel::data(const QModelIndex& i, int p) const
         return {};
     case PapelCor:
         return papel(i.row(), i.column());
+    case PapelTamanho:
+        return tamanho(i.column());
     }
     return {};
+}
+
+void ListaEditavel::defineTamanho(const QString& nome, int maximo)
+{
+    const int c = coluna(nome);
+    if (c >= 0)
+        m_tamanhos.insert(c, maximo);
 }
 
 bool ListaEditavel::setData(const QModelIndex& i, const QVariant& v, int p)
@@ -419,6 +428,9 @@ bool ListaEditavel::setData(const QModelIndex& i, const QVariant& v, int p)
     if (!i.isValid() || p != Qt::EditRole || !(flags(i) & Qt::ItemIsEditable))
         return false;
     QVariant x = v;
+    const int maximo = tamanho(i.column());
+    if (maximo > 0 && EhTexto(x) && x.toString().size() > maximo)
+        return false;
     if (m_valida && !m_valida(*this, i.row(), i.column(), x))
         return false;
     // Texto que a grade devolve vazio, numa coluna que estava nula, continua nulo.

@@ -24,6 +24,7 @@
 #include "db/Consulta.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,8 @@ class ListaEditavel : public QAbstractTableModel {
 public:
     // Papel de cor da linha (o número que a função de papel devolve); a janela decide as cores.
     static constexpr int PapelCor = Qt::UserRole + 1;
+    // Máximo de caracteres de uma coluna de texto (0 = sem limite): o editor da grade para nele.
+    static constexpr int PapelTamanho = Qt::UserRole + 2;
 
     // Decide o papel de cor de uma célula (0 = normal).
     using FuncaoPapel = std::function<int(const ListaEditavel&, int linha, int coluna)>;
@@ -119,6 +122,11 @@ public:
     // As falhas em texto para o usuário, uma por linha.
     QString textoFalhas() const;
 
+    // O tamanho da coluna no banco: a grade não deixa digitar além dele e um texto maior é
+    // recusado (sumiria em silêncio ao gravar, ou falharia no banco).
+    void defineTamanho(const QString& coluna, int maximo);
+    int tamanho(int coluna) const { return m_tamanhos.value(coluna, 0); }
+
     void definePapel(FuncaoPapel f) { m_papel = std::move(f); }
     void definePodeEditar(FuncaoPodeEditar f) { m_podeEditar = std::move(f); }
     void defineValida(FuncaoValida f) { m_valida = std::move(f); }
@@ -162,4 +170,5 @@ private:
     FuncaoPapel m_papel;
     FuncaoPodeEditar m_podeEditar;
     FuncaoValida m_valida;
+    QHash<int, int> m_tamanhos;
 };

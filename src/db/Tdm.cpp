@@ -2,11 +2,13 @@
 
 #include "config/ArquivoIni.h"
 #include "config/CaminhoSistema.h"
+#include "config/PastaInstalacao.h"
 #include "db/AmbienteFirebird.h"
 #include "db/Consulta.h"
 #include "funcoes/Erro.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -57,8 +59,9 @@ QString PrimeiroNaoVazio(const QByteArray& ambiente, const QString& chaveIni, co
 std::mutex g_travaConexoes;
 std::set<quint64>& conexoesAbertas()
 {
-    static std::set<quint64> c;
-    return c;
+    // Nunca destruído: a thread do cancelamento forçado pode acordar durante a saída do processo.
+    static auto* c = new std::set<quint64>;
+    return *c;
 }
 
 constexpr std::chrono::milliseconds ESPERA_CANCELAMENTO{300};
@@ -81,7 +84,7 @@ void esqueceConexao(const QSqlDatabase& db)
 
 // O motivo de uma falha de conexão em português, pelo vetor de status da biblioteca cliente,
 // com o texto do motor entre parênteses. A senha nunca está nesses textos.
-QString MotivoStatus(const ISC_STATUS* status, const QString& local)
+QString MotivoStatus(const ISC_STATUS* status, const QString& local, bool esgotouEspera = false)
 {
     bool arquivoAusente = false, permissao = false, emUso = false, naoEhBanco = false, senha = false,
          servidor = false, travas = false;
@@ -92,7 +95,8 @@ QString MotivoStatus(const ISC_STATUS* status, const QString& local)
             if (valor == isc_already_opened) emUso = true;
             else if (valor == isc_bad_db_format) naoEhBanco = true;
             else if (valor == isc_login) senha = true;
-            else if (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable)
+            else if (valor == isc_network_error || valor == isc_net_connect_err || valor == isc_unavailable ||
+                     (valor == isc_connect_reject && esgotouEspera))
                 servidor = true;
             else if (valor == isc_lock_dir_access) travas = true;
         } else if (tipo == isc_arg_unix) {
@@ -149,10 +153,14 @@ bool AbreEFecha(const QString& local, QString* motivo = nullptr)
     const QByteArray caminho = QFile::encodeName(local);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
+    QElapsedTimer relogio;
+    relogio.start();
     isc_attach_database(status, 0, caminho.constData(), &db, short(dpb.size()), dpb.constData());
     const bool ok = !(status[0] == 1 && status[1] > 0);
+    // Um servidor que aceita a ligação mas não responde (parado, travado) acaba recusado pelo
+    // limite de espera, com o texto de uma recusa.
     if (!ok && motivo)
-        *motivo = MotivoStatus(status, local);
+        *motivo = MotivoStatus(status, local, relogio.elapsed() >= (SEGUNDOS_ESPERA - 1) * 1000);
     if (db) {
         ISC_STATUS_ARRAY fecha;
         isc_detach_database(fecha, &db);
@@ -174,6 +182,10 @@ ErroBanco ErroConexao(const QString& local, const QString& motivo, bool avisoDoS
 void AbreNoLocal(QSqlDatabase& db, const QString& local, bool diagnostico, bool avisoDoSistema)
 {
     QString motivo;
+    // O motor embutido sem uma pasta de travas segura: recusa com o motivo verdadeiro, antes
+    // que ele caia na pasta padrão e acuse permissões lá.
+    if (!BancoNoServidor(local) && !MotivoPastaTravas().isEmpty())
+        throw ErroConexao(local, MotivoPastaTravas(), avisoDoSistema);
     if (diagnostico && BancoNoServidor(local) && !AbreEFecha(local, &motivo))
         throw ErroConexao(local, motivo, avisoDoSistema);
     ConfiguraConexao(db, local);
@@ -271,13 +283,20 @@ QSqlDatabase Tdm::conexao()
         (void)LeVora(QStringLiteral("DLL"));
         const QString arquivo = QStringLiteral("VORA") + ano + QStringLiteral(".FDB");
         const QString ini = QDir::toNativeSeparators(CaminhoVoraIni());
-        if (!QFileInfo::exists(CaminhoVoraIni()))
-            throw ErroConexao(arquivo, QStringLiteral("o arquivo %1 não existe").arg(ini));
+        if (!QFileInfo::exists(CaminhoVoraIni())) {
+            const BuscaInstalacao busca = LocalizaInstalacao();
+            if (busca.pelaVariavel)
+                throw ErroConexao(arquivo, QStringLiteral("o arquivo %1 não existe (pasta da variável VORA_DIR)").arg(ini));
+            // Nenhum lugar tem a instalação: diz onde procurou e como apontá-la.
+            throw ErroBanco(MensagemBaseNaoEncontrada() + QChar(u'\n') + TextoInstalacaoNaoEncontrada(busca));
+        }
         if (ano.trimmed().isEmpty())
             throw ErroConexao(arquivo, QStringLiteral("falta a chave Ano na seção VORA de %1").arg(ini));
         if (ano.trimmed().size() != 4 || !ano.trimmed().toInt())
             throw ErroConexao(arquivo, QStringLiteral("o Ano \"%1\" da seção VORA de %2 não é um ano de quatro dígitos")
                                            .arg(ano, ini));
+        if (const QString falta = FaltaNoVoraIni(); !falta.isEmpty())
+            throw ErroConexao(arquivo, falta);
         try {
             local = CaminhoSistema(QStringLiteral("B")) + arquivo;
         } catch (const Erro& e) {

@@ -167,6 +167,8 @@ PastaPreparo::PastaPreparo(const QString& pastaDestino)
     if (const int erro = plataforma::CriaPastaPrivada(nativo(m_preparo)))
         throw ErroArquivo(QStringLiteral("%1: não foi possível criar a pasta de preparo (%2)")
                               .arg(QDir::toNativeSeparators(m_preparo), CausaErroSistema(erro)));
+    // Numa saída à força por sinal o preparo também some (a publicação é uma seção crítica).
+    LembraTemporario(nativo(m_preparo).c_str());
 }
 
 PastaPreparo::~PastaPreparo() { descarta(); }
@@ -174,6 +176,7 @@ PastaPreparo::~PastaPreparo() { descarta(); }
 void PastaPreparo::descarta() {
     if (m_preparo.isEmpty()) return;
     apagaPasta(m_preparo);
+    EsqueceTemporario(nativo(m_preparo).c_str());
     m_preparo.clear();
 }
 

@@ -23,7 +23,8 @@ int SinalRecebido();
 int CodigoSaidaSinal(int sinal);
 // Chamada na thread de vigia quando o primeiro sinal chega (a janela agenda o fechamento).
 void AoReceberSinal(std::function<void(int sinal)> acao);
-// Temporários em gravação e arquivos de trava, apagados se o processo sair à força.
+// Temporários em gravação, arquivos de trava e a pasta de preparo de uma geração, apagados se o
+// processo sair à força.
 void LembraTemporario(const char* caminho);
 void EsqueceTemporario(const char* caminho);
 // Enquanto existir, a saída à força espera: os arquivos de uma geração não ficam meio

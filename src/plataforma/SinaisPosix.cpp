@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <dirent.h>
 #include <mutex>
 #include <pthread.h>
 #include <set>
@@ -22,20 +23,34 @@ std::mutex g_mutex;
 std::function<void(int)> g_acao;
 sigset_t g_conjunto;  // os sinais que a vigia atende
 std::set<std::string>& temporarios() {
-    static std::set<std::string> t;
-    return t;
+    // Nunca destruído: a vigia pode precisar dele enquanto o processo sai.
+    static auto* t = new std::set<std::string>;
+    return *t;
 }
 
 // Prazo entre o primeiro sinal e a saída à força: a geração cancela o comando do banco e sai
 // bem antes; o prazo só vale quando algo não responde.
 constexpr long PRAZO_MS = 1000;
 
+// Apaga um arquivo, ou uma pasta com o que houver dentro (o preparo de uma geração).
+void apaga(const std::string& caminho) {
+    if (::unlink(caminho.c_str()) == 0 || (errno != EISDIR && errno != EPERM)) return;
+    if (DIR* d = ::opendir(caminho.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string nome = e->d_name;
+            if (nome != "." && nome != "..") apaga(caminho + '/' + nome);
+        }
+        ::closedir(d);
+    }
+    ::rmdir(caminho.c_str());
+}
+
 [[noreturn]] void saiAgora() {
     // Uma publicação em andamento termina (leva milissegundos); depois disso nada se espera.
     for (int i = 0; i < 500 && g_secoesCriticas.load() > 0; ++i) ::usleep(10000);
     {
         std::lock_guard<std::mutex> trava(g_mutex);
-        for (const std::string& t : temporarios()) ::unlink(t.c_str());
+        for (const std::string& t : temporarios()) apaga(t);
     }
     ::_exit(CodigoSaidaSinal(g_sinal.load()));
 }

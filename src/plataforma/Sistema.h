@@ -15,7 +15,7 @@ std::string PastaDadosUsuario();
 
 // O motor embutido do Firebird guarda as travas de cada banco numa pasta (FIREBIRD_LOCK). No
 // POSIX a padrão é de um grupo e o usuário comum não a usa: as candidatas a uma pasta só do
-// usuário, na ordem ($XDG_RUNTIME_DIR/siga-tcmba-firebird, /tmp/siga-tcmba-firebird-<uid>). No
+// usuário, na ordem ($XDG_RUNTIME_DIR/siga-tcmba-firebird, ${TMPDIR:-/tmp}/siga-tcmba-firebird-<uid>). No
 // Windows nenhuma: o motor usa a dele, e a pasta não é preciso preparar.
 bool PrecisaPastaTravasMotor();
 struct PastaPrivada {

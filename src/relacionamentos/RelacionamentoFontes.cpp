@@ -10,7 +10,7 @@ RelacionamentoFontes::RelacionamentoFontes(QObject* pai)
                     pai)
 {
     // A coluna tem quatro posições: um código maior só falharia ao gravar.
-    defineValida([](const ListaEditavel&, int, int, QVariant& v) { return v.toString().size() <= 4; });
+    defineTamanho(QStringLiteral("FONCODIGOTCE"), 4);
 }
 
 void RelacionamentoFontes::carrega(QSqlDatabase db)

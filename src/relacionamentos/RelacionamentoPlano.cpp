@@ -67,6 +67,7 @@ QString RelacionamentoPlano::SqlComSinteticas()
 RelacionamentoPlano::RelacionamentoPlano() : m_lista(QStringLiteral("CONPLA_TCE"), Colunas())
 {
     m_lista.definePapel([this](const ListaEditavel&, int linha, int) { return papel(linha); });
+    m_lista.defineTamanho(QStringLiteral("CODIGO_TCE"), 20);
     // Numa conta sintética tudo o que se digita é descartado.
     m_lista.definePodeEditar([](const ListaEditavel& l, int linha, int) { return l.texto(linha, QStringLiteral("TIPO")) != u"S"; });
     // A sequência acompanha o código digitado na grade; o código vai como digitado.

@@ -17,7 +17,7 @@ RelacionamentoReceita::RelacionamentoReceita(QObject* pai)
 {
     definePapel([this](const ListaEditavel&, int linha, int) { return papel(linha); });
     // COD_TCE tem 18 posições: um código maior só falharia ao gravar.
-    defineValida([](const ListaEditavel&, int, int, QVariant& v) { return v.toString().size() <= 18; });
+    defineTamanho(QStringLiteral("COD_TCE"), 18);
 }
 
 QVector<EntidadeLista> RelacionamentoReceita::Entidades(QSqlDatabase db)

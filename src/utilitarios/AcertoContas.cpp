@@ -20,17 +20,6 @@ const QString SQL_ELENCO = QStringLiteral(
     "SELECT\r\n      DISTINCT CONPLA_VORA.EMPRESA, CONPLA_VORA.BALCO, CONPLA_VORA.TITCO, CONPLA_VORA.D_C, "
     "CONPLA_VORA.DT_INSERIR\r\n             FROM CONPLA_VORA");
 
-// Texto com até `largura` caracteres (o tamanho da coluna no banco).
-ListaEditavel::FuncaoValida LimiteTexto(const QHash<QString, int>& larguras)
-{
-    return [larguras](const ListaEditavel& l, int, int coluna, QVariant& v) {
-        const auto it = larguras.constFind(l.colunas()[coluna].nome);
-        if (it == larguras.constEnd())
-            return true;
-        return v.toString().size() <= *it;
-    };
-}
-
 // Linha com DT_INSERIR vazia: papel 1 (a célula da data pintada de vermelho-claro).
 ListaEditavel::FuncaoPapel PapelDataVazia()
 {
@@ -63,7 +52,7 @@ bool AcertoDatasEnvio::salva(QSqlDatabase db, Mensagens& msg)
 {
     return GravaComAviso(
         msg, [&] { return m_lista->aplica(db); }, [&] { return m_lista->textoFalhas(); },
-        {QStringLiteral("As informações não foram salvas; as alterações continuam pendentes."), MensagemInformacoesSalvas()});
+        TextosInformacoes());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -178,7 +167,8 @@ AcertoElencoContabil::AcertoElencoContabil()
                                     {QStringLiteral("BALCO"), QStringLiteral("BALCO"), ColunaLista::Chave},
                                 });
     m_lista->definePapel(PapelDataVazia());
-    m_lista->defineValida(LimiteTexto({{QStringLiteral("TITCO"), 50}, {QStringLiteral("D_C"), 1}}));
+    m_lista->defineTamanho(QStringLiteral("TITCO"), 50);
+    m_lista->defineTamanho(QStringLiteral("D_C"), 1);
     m_filtro = new FiltroElencoContabil(m_lista.get());
     m_filtro->setSourceModel(m_lista.get());
 }

@@ -163,13 +163,20 @@ ResumoDemo CriaInstalacaoDemo(const OpcoesDemo& opcoes)
                        .arg(QDir::toNativeSeparators(r.pasta)));
     if (QFileInfo(r.pasta).exists() && !QFileInfo(r.pasta).isDir())
         throw Erro(T("%1 existe e não é uma pasta.").arg(QDir::toNativeSeparators(r.pasta)));
-    if (PastaTemInstalacao(r.pasta)) {
+    const bool marcada = QFileInfo(r.pasta + QString::fromLatin1(MARCA_DEMO)).isFile();
+    if (!marcada && PastaTemInstalacao(r.pasta))
         // Só se apaga o que esta ferramenta criou: uma instalação de verdade (ou uma pasta
         // qualquer com vora.ini) nunca some por um --substituir.
-        if (!QFileInfo(r.pasta + QString::fromLatin1(MARCA_DEMO)).isFile())
-            throw Erro(T("A pasta %1 contém uma instalação que não foi criada pelo vora-demo (falta o arquivo %2).\n"
-                         "Nada foi apagado. Escolha outra pasta para a demonstração.")
-                           .arg(QDir::toNativeSeparators(r.pasta), QString::fromLatin1(MARCA_DEMO)));
+        throw Erro(T("A pasta %1 contém uma instalação que não foi criada pelo vora-demo (falta o arquivo %2).\n"
+                     "Nada foi apagado. Escolha outra pasta para a demonstração.")
+                       .arg(QDir::toNativeSeparators(r.pasta), QString::fromLatin1(MARCA_DEMO)));
+    // Uma pasta com arquivos de outra pessoa também não: a marca gravada nela faria o próximo
+    // --substituir apagar o LOG_ERROS.XML ou a saida/ que já estavam ali.
+    if (!marcada && !QDir(r.pasta).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        throw Erro(T("A pasta %1 não está vazia e não foi criada pelo vora-demo (falta o arquivo %2).\n"
+                     "Nada foi apagado. Escolha uma pasta nova ou vazia para a demonstração.")
+                       .arg(QDir::toNativeSeparators(r.pasta), QString::fromLatin1(MARCA_DEMO)));
+    if (PastaTemInstalacao(r.pasta)) {
         if (!opcoes.substituir)
             throw Erro(T("A pasta %1 já contém uma instalação de demonstração.\n"
                          "Use --substituir para apagá-la e criar outra.")
@@ -280,5 +287,8 @@ QString TextoResumo(const ResumoDemo& r)
            "  data de envio (Processo_LDO); fornecedores com CNPJ inválido e sem CPF/CNPJ, contrato e\n"
            "  licitação inexistentes (Empenho, ConvLic, PartLic); nota fiscal sem valor (NotaFisc).\n");
     t += T("  número de documento de transferência maior que o campo (MovBancaria).\n");
+    t += T("\nPara usar: abra o SIGA TCM-BA (siga-tcmba, ou pelo menu) e escolha a pasta %1 quando ela for\n"
+           "pedida; ou, pela linha de comando: VORA_DIR=%1 siga-tcmba gerar --mes 03\n")
+             .arg(QDir::toNativeSeparators(r.pasta));
     return t;
 }

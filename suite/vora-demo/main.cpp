@@ -2,6 +2,7 @@
 // município sintético, tabelas do TCM, anexos da LDO e parâmetros da geração).
 #include "VoraDemo.h"
 
+#include "cli/TraducaoOpcoes.h"
 #include "db/AmbienteFirebird.h"
 #include "funcoes/Erro.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     PreparaMotorEmbutido();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vora-demo"));
+    InstalaTraducaoOpcoes();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
         if (!desconhecidas.isEmpty())
             erro << QString::fromUtf8("vora-demo: opção desconhecida: %1\n").arg(desconhecidas.join(QStringLiteral(", ")));
         else
-            erro << QString::fromUtf8("vora-demo: opção inválida (%1)\n").arg(parser.errorText());
+            erro << QString::fromUtf8("vora-demo: %1\n").arg(parser.errorText());
         erro << QString::fromUtf8("Use vora-demo --help para ver as opções.\n");
         return 2;
     }
@@ -53,14 +55,17 @@ int main(int argc, char** argv)
             "\n"
             "Cria uma instalação de demonstração da suíte VORA: vora.ini, o banco do exercício de\n"
             "2013 com um município sintético, as tabelas do TCM e os parâmetros da geração.\n"
-            "Depois: VORA_DIR=DIR siga-tcmba gerar --mes 03 --pasta DIR/saida\n"
+            "Depois: abra o SIGA TCM-BA e escolha DIR quando a pasta da instalação for pedida, ou\n"
+            "VORA_DIR=DIR siga-tcmba gerar --mes 03 --pasta DIR/saida\n"
             "\n"
             "Opções:\n"
             "  --pasta DIR    Pasta da instalação (criada se faltar).\n"
             "  --escala N     Multiplica o volume da execução (empenhos, pagamentos, lançamentos,\n"
             "                 receita); padrão 1.\n"
             "  --substituir   Apaga a instalação que já existir na pasta (vora.ini, VORA_8/, saida/\n"
-            "                 e LOG_ERROS.XML) antes de criar a nova.\n"
+            "                 e LOG_ERROS.XML) antes de criar a nova. Só numa pasta criada pelo\n"
+            "                 vora-demo (com o arquivo .vora-demo); uma pasta com outros arquivos\n"
+            "                 é recusada e nada é apagado.\n"
             "  -h, --help     Mostra esta ajuda.\n");
         return 0;
     }

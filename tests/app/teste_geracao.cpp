@@ -87,6 +87,21 @@ void GeraLinhasLentas(Geracao& g)
         });
 }
 
+// Um arquivo de uma linha; depois a geração espera o botão de parar (no máximo 30 s).
+void GeraUmaLinhaEEsperaParar(Geracao& g)
+{
+    GeraPorLista(
+        g, [] { return QVector<int>{0}; },
+        [&](int) {
+            Registro r;
+            r.x(3, QStringLiteral("ABC"));
+            g.grava(r);
+        });
+    QDeadlineTimer limite(30000);
+    while (!g.Cancelado && !limite.hasExpired())
+        QThread::msleep(5);
+}
+
 QString Ini(const InstalacaoJanelas& inst, const char* chave)
 {
     return ArquivoIni::Le(inst.arquivoParametros(), QStringLiteral("DOVAR"), QString::fromLatin1(chave));
@@ -396,7 +411,9 @@ TEST_F(GeracaoJanela, CancelarParaNoFimDoArquivoAtual)
 
     EXPECT_EQ(rotuloDurante, QStringLiteral("Cancelar"));
     EXPECT_FALSE(gerarHabilitadoDurante);
-    EXPECT_TRUE(msg.textos().contains(QStringLiteral("Operação Cancelada!!")));
+    EXPECT_TRUE(msg.textos().contains(QStringLiteral("Operação Cancelada!!\r\rNenhum arquivo foi gravado: a pasta ") +
+                                      inst->pastaSaida() + QStringLiteral(" ficou como estava.")))
+        << msg.textos().join('|').toStdString();
     ASSERT_EQ(j.lvArquivos()->topLevelItemCount(), 1);
     EXPECT_EQ(j.lvArquivos()->topLevelItem(0)->text(0), QStringLiteral("Cargo.txt"));
     EXPECT_FALSE(QFile::exists(inst->pastaSaida() + QStringLiteral("Fonte.txt")));
@@ -441,11 +458,44 @@ TEST_F(GeracaoJanela, JanelaRespondeDuranteAGeracaoECancelarParaNoMeioDoArquivo)
     EXPECT_EQ(j.pbGeral()->maximum(), 1);
     EXPECT_EQ(j.pbGeral()->value(), 0);
     EXPECT_GT(j.pbArquivo()->maximum(), 0);  // a barra do arquivo não fica girando
-    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Operação Cancelada!!")});
+    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Operação Cancelada!!\r\rNenhum arquivo foi gravado: a pasta ") +
+                                        inst->pastaSaida() + QStringLiteral(" ficou como estava.")});
     EXPECT_EQ(j.btnParar()->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(j.btnParar()->isEnabled());
     EXPECT_TRUE(j.btnGerar()->isEnabled());
     EXPECT_TRUE(j.edPasta()->isEnabled());
+}
+
+// Um arquivo já gravado por uma geração cancelada não vai para a pasta, e a lista deixa de
+// mostrá-lo como gerado (o arquivo do mês anterior continua lá).
+TEST_F(GeracaoJanela, CanceladaNaoMostraComoGeradoOQueNaoFoiParaAPasta)
+{
+    const QVector<EntradaCatalogo> ordem = {comGerador("FONTE.TXT", GeraUmaLinhaEEsperaParar)};
+    {
+        ASSERT_TRUE(QDir().mkpath(inst->pastaSaida()));
+        QFile anterior(inst->pastaSaida() + QStringLiteral("Fonte.txt"));
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("fevereiro");
+    }
+    TfrmGeraArquivoTXT& j = abre();
+    j.usaOrdem(&ordem);
+    preenche(inst->pastaSaida(), {QStringLiteral("ORC")}, {QStringLiteral("FONTE.TXT")});
+    j.btnGerar()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return j.lvArquivos()->topLevelItemCount() > 0 && !j.lvArquivos()->topLevelItem(0)->text(2).isEmpty();
+        },
+        30000));
+    EXPECT_EQ(Imagem(j.lvArquivos()->topLevelItem(0)->icon(0)), Imagem(IconeStatusArquivo(StatusArquivo::Gerado)));
+    j.btnParar()->click();
+    ASSERT_TRUE(EsperaFimDaGeracao(j));
+    EXPECT_EQ(j.ultimoResultado(), ResultadoExecucao::Cancelada);
+    QTreeWidgetItem* fonte = j.lvArquivos()->topLevelItem(0);
+    EXPECT_EQ(Imagem(fonte->icon(0)), Imagem(IconeStatusArquivo(IconeArquivo::NaoGerado)));
+    EXPECT_TRUE(fonte->text(2).isEmpty());  // sem registros nem tamanho
+    QFile anterior(inst->pastaSaida() + QStringLiteral("Fonte.txt"));
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("fevereiro"));
 }
 
 TEST_F(GeracaoJanela, DuranteAGeracaoNadaAbreOutraJanelaOuProcesso)

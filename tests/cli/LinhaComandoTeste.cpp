@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "siga/engine/TravaGeracao.h"
 
@@ -22,6 +25,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -69,12 +74,13 @@ protected:
         f.write(bytes);
     }
 
-    Resultado roda(const QStringList& argumentos) {
+    Resultado roda(const QStringList& argumentos, const std::function<void(QProcessEnvironment&)>& ajusta = {}) {
         QProcess p;
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert("VORA_DIR", inst.pasta());
         amb.insert("SOURCE_DATE_EPOCH", "1364826896");  // 01/04/2013 14:34:56 UTC
         amb.insert("LC_ALL", "C.UTF-8");
+        if (ajusta) ajusta(amb);
         p.setProcessEnvironment(amb);
         p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), argumentos);
         Resultado r;
@@ -105,10 +111,41 @@ TEST_F(LinhaComando, AjudaEVersao) {
                                "--pasta", "--grupos", "--arquivos", "--somente-preenchidos", "--json", "VORA_DIR",
                                "TCEBAPARAM.INI", "Códigos de saída"})
         EXPECT_TRUE(ajuda.saida.contains(QString::fromUtf8(trecho))) << trecho;
-    EXPECT_EQ(roda({"gerar", "--help"}).saida, ajuda.saida);
+    // Depois do comando, a ajuda dele: gerar com as suas opções, importar-xls com a sua.
+    const Resultado gerar = roda({"gerar", "--help"});
+    EXPECT_EQ(gerar.codigo, 0);
+    EXPECT_TRUE(gerar.saida.startsWith("Uso: siga-tcmba gerar")) << gerar.saida.toStdString();
+    for (const char* trecho : {"--mes", "--entidade", "--pasta", "--json", "Códigos de saída", "VORA_DIR"})
+        EXPECT_TRUE(gerar.saida.contains(QString::fromUtf8(trecho))) << trecho;
+    EXPECT_FALSE(gerar.saida.contains("importar-xls ARQUIVO")) << gerar.saida.toStdString();
+    const Resultado importar = roda({"importar-xls", "--help"});
+    EXPECT_EQ(importar.codigo, 0) << importar.erros.toStdString();
+    EXPECT_TRUE(importar.saida.startsWith("Uso: siga-tcmba importar-xls ARQUIVO [--pasta DIR]")) << importar.saida.toStdString();
+    EXPECT_TRUE(importar.saida.contains("ESP_RECEITA_2012_BA.XML"));
+    EXPECT_FALSE(importar.saida.contains("--mes")) << importar.saida.toStdString();
     const Resultado versao = roda({"--version"});
     EXPECT_EQ(versao.codigo, 0);
     EXPECT_EQ(versao.saida, QStringLiteral("siga-tcmba " SIGA_VERSAO "\n"));
+}
+
+// As mensagens do analisador de opções chegam em português, nos dois comandos.
+TEST_F(LinhaComando, OpcaoErradaExplicadaEmPortugues) {
+    const struct {
+        QStringList argumentos;
+        const char* trecho;
+    } casos[] = {
+        {{"gerar", "--mes"}, "falta o valor da opção --mes"},
+        {{"gerar", "--json=sim"}, "a opção --json não aceita valor"},
+        {{"importar-xls", "--pasta"}, "falta o valor da opção --pasta"},
+        {{"importar-xls", "receita.xls", "--mes", "03"}, "Opção desconhecida: mes"},
+    };
+    for (const auto& c : casos) {
+        const Resultado r = roda(c.argumentos);
+        EXPECT_EQ(r.codigo, 2) << c.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.erros.contains(QString::fromUtf8(c.trecho))) << r.erros.toStdString();
+        for (const char* ingles : {"Unknown", "Missing", "Unexpected", "after"})
+            EXPECT_FALSE(r.erros.contains(ingles)) << r.erros.toStdString();
+    }
 }
 
 TEST_F(LinhaComando, GeracaoSemErrosSai0ComATabela) {
@@ -212,6 +249,8 @@ TEST_F(LinhaComando, RecusasSaem2ComAMensagem) {
         {{"--entidade", "2"}, QStringLiteral("Antes de Gerar os Arquivos Certifique-se")},
         {{"--mandato", "31/02/2013"}, QStringLiteral("mandato inválida")},
         {{"--pasta", saida.path() + "/a/b"}, QStringLiteral("Caminho Inválido!")},
+        // Um arquivo no lugar da pasta: diz que é um arquivo (era "sem permissão").
+        {{"--pasta", inst.pasta() + "vora.ini"}, QStringLiteral("O caminho é um arquivo, não uma pasta.")},
         {{"--opcao-que-nao-existe"}, QStringLiteral("Opção desconhecida")},
         {{"--mes"}, QStringLiteral("Opção inválida")},
         {{"--cpf", "123.456.789-00"}, QStringLiteral("CPF inválido")},
@@ -250,6 +289,30 @@ TEST_F(LinhaComando, ComandoErradoOuAusenteSai2SemAbrirAJanela) {
         EXPECT_EQ(r.codigo, 2) << c.argumentos.join(' ').toStdString();
         EXPECT_TRUE(r.erros.contains(c.trecho)) << r.erros.toStdString();
     }
+}
+
+// Sem VORA_DIR e sem vora.ini na pasta do programa: vale a pasta escolhida antes na janela (na
+// configuração do usuário); sem ela, a mensagem diz onde procurou e como definir VORA_DIR.
+TEST_F(LinhaComando, SemVoraDirUsaAPastaEscolhidaOuDizOndeProcurou) {
+    QTemporaryDir config;
+    const auto semVoraDir = [&](QProcessEnvironment& amb) {
+        amb.remove("VORA_DIR");
+        amb.insert("XDG_CONFIG_HOME", config.path());
+    };
+    const Resultado falta = roda(basicos(), semVoraDir);
+    EXPECT_EQ(falta.codigo, 3);
+    for (const char* trecho : {"variável VORA_DIR: não definida", "pasta do programa: ", "(sem vora.ini)",
+                               "pasta escolhida antes na janela: nenhuma", "Defina VORA_DIR"})
+        EXPECT_TRUE(falta.erros.contains(QString::fromUtf8(trecho))) << trecho << "\n" << falta.erros.toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(config.path() + "/siga-tcmba"));
+    QFile conf(config.path() + "/siga-tcmba/siga-tcmba.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Instalacao]\nPasta=" + inst.pasta().toUtf8() + "\n");
+    conf.close();
+    const Resultado r = roda(basicos(), semVoraDir);
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inst.pasta() + "LOG_ERROS.XML"));
 }
 
 TEST_F(LinhaComando, SomentePreenchidosLigaEDesliga) {
@@ -596,6 +659,109 @@ TEST_F(LinhaComando, BancoEmUsoDizPorque) {
         << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("em uso por outro programa"))) << r.erros.toStdString();
     EXPECT_FALSE(r.erros.contains(QStringLiteral("masterkey")));
+}
+
+// Um banco danificado no meio da geração (a página de ponteiros de TABORGAO trocada de tipo):
+// a primeira linha diz a causa em português, o texto do motor vem depois.
+TEST_F(LinhaComando, BancoDanificadoDizACausaEmPortugues) {
+    inst.executa("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '01', 'CAMARA')");
+    qint64 pagina = 0, tamanho = 0;
+    {
+        QSqlDatabase db = AbreConexaoNomeada(QStringLiteral("danifica"), inst.arquivoBanco());
+        Consulta q(db, QStringLiteral("SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R ON "
+                                      "R.RDB$RELATION_ID = P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = 'TABORGAO' "
+                                      "AND P.RDB$PAGE_TYPE = 4"));
+        ASSERT_FALSE(q.vazia());
+        pagina = q.numero(QStringLiteral("RDB$PAGE_NUMBER"));
+        Consulta t(db, QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE"));
+        tamanho = t.numero(QStringLiteral("MON$PAGE_SIZE"));
+    }
+    FechaConexaoNomeada(QStringLiteral("danifica"));
+    ASSERT_GT(pagina, 0);
+    ASSERT_GT(tamanho, 0);
+    {
+        QFile banco(inst.arquivoBanco());
+        ASSERT_TRUE(banco.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(banco.seek(pagina * tamanho));
+        ASSERT_EQ(banco.write("\x07", 1), 1);  // o tipo da página passa a "índice"
+    }
+    const Resultado r = roda({"gerar", "--mes", "3", "--entidade", "1", "--pasta", saida.path(), "--grupos", "ORC",
+                              "--arquivos", "ORGAO"});
+    EXPECT_EQ(r.codigo, 3) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Orgao.txt: O banco de dados está danificado"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("wrong type"))) << r.erros.toStdString();
+}
+
+// A pasta de travas do motor embutido que não é só do usuário (criada antes por outro, aberta a
+// todos, um atalho) nunca é usada, e a mensagem diz o motivo verdadeiro (antes o programa caía
+// na pasta padrão do Firebird e acusava permissões lá).
+TEST_F(LinhaComando, PastaDeTravasDeOutroUsuarioNaoEUsada) {
+    QTemporaryDir tmp;
+    const QString travas = tmp.path() + "/siga-tcmba-firebird-" + QString::number(::getuid());
+    struct Caso {
+        const char* nome;
+        std::function<bool()> prepara;
+        QString motivo;
+    };
+    std::vector<Caso> casos = {
+        {"aberta a todos", [&] { return QDir().mkpath(travas) && ::chmod(QFile::encodeName(travas), 0777) == 0; },
+         QStringLiteral("pode ser usada por outros usuários (permissões 777)")},
+        {"atalho", [&] { return QDir().mkpath(tmp.path() + "/alvo") && QFile::link(tmp.path() + "/alvo", travas); },
+         QStringLiteral("é um atalho, não uma pasta")},
+    };
+    if (::geteuid() == 0)
+        casos.push_back({"de outro usuário",
+                         [&] { return QDir().mkpath(travas) && ::chown(QFile::encodeName(travas), 65534, 65534) == 0; },
+                         QStringLiteral("pertence a outro usuário (uid 65534)")});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(travas);
+        QDir(travas).removeRecursively();
+        ASSERT_TRUE(c.prepara());
+        QProcess p;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("VORA_DIR", inst.pasta());
+        amb.insert("LC_ALL", "C.UTF-8");
+        amb.insert("TMPDIR", tmp.path());
+        amb.remove("XDG_RUNTIME_DIR");
+        amb.remove("FIREBIRD_LOCK");
+        p.setProcessEnvironment(amb);
+        p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), basicos());
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 3) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(travas + " " + c.motivo)) << erros.toStdString();
+        EXPECT_FALSE(erros.contains("/tmp/firebird")) << erros.toStdString();
+        EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+    }
+}
+
+// Servidor sem Diretorio_Servidor: a chave que falta é dita antes de ler qualquer coisa (antes o
+// TCEBAPARAM.INI vinha da pasta atual e a recusa falava do responsável em branco).
+TEST_F(LinhaComando, ServidorSemDiretorioServidorNomeiaAChave) {
+    inst.gravaIni("Servidor", "127.0.0.1");
+    const Resultado r = roda(basicos());
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("falta a chave Diretorio_Servidor na seção VORA"))) << r.erros.toStdString();
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("Responsável"))) << r.erros.toStdString();
+    EXPECT_TRUE(TodosArquivos(saida.path()).isEmpty());
+}
+
+// Bytes que não formam texto no nome da pasta (o argumento chega com o caractere de
+// substituição): recusado, sem criar outra pasta ao lado.
+TEST_F(LinhaComando, PastaComBytesQueNaoSaoTextoERecusada) {
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("VORA_DIR", inst.pasta());
+    amb.insert("LC_ALL", "C.UTF-8");
+    Lancamento lancamento(amb);
+    const pid_t pid = lancamento.lanca(
+        {"gerar", "--mes", "3", "--entidade", "1", "--grupos", "BAS", "--pasta", QFile::encodeName(saida.path()) + "/m\xe9s"});
+    ASSERT_GT(pid, 0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 2);
+    EXPECT_TRUE(QDir(saida.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // Um vora.ini com o Ano diferente do exercício do banco é recusado antes da geração.

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class ArquivoIniTeste : public ::testing::Test {
@@ -270,4 +273,31 @@ TEST_F(ArquivoIniTeste, GravarVariasChavesVaziaNaoCriaOArquivoEFalhaLancaErroArq
     const QString semPasta = m_pasta.filePath(QStringLiteral("falta/TCEBAPARAM.INI"));
     EXPECT_THROW(ArquivoIni(semPasta).gravaVarios(QStringLiteral("DOVAR"), {{QStringLiteral("NOME"), QStringLiteral("x")}}),
                  ErroArquivo);
+}
+
+// Um INI que existe mas não pode ser lido nunca é regravado: gravar só as chaves dadas perderia
+// as outras seções. Como root a permissão não impede a leitura: a gravação roda como "nobody".
+TEST_F(ArquivoIniTeste, IlegivelNuncaERegravado)
+{
+    escreve(kVoraIni);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_pasta.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(caminho()).constData(), 0200), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::seteuid(65534), 0);
+    QString erro;
+    QString motivo;
+    try {
+        ArquivoIni ini(caminho());
+        motivo = ini.motivoIlegivel();
+        ini.grava(QStringLiteral("DOVAR"), QStringLiteral("NOME"), QStringLiteral("x"));
+    } catch (const ErroArquivo& e) {
+        erro = e.texto();
+    }
+    if (root)
+        ASSERT_EQ(::seteuid(0), 0);
+    ::chmod(QFile::encodeName(caminho()).constData(), 0600);
+    EXPECT_EQ(motivo, QStringLiteral("permissão negada"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("não pôde ser lido (permissão negada) e não foi regravado"))) << erro.toStdString();
+    EXPECT_EQ(bytes(), kVoraIni);
 }

@@ -2,6 +2,7 @@
 // das pastas e a pasta da instalação (VORA_DIR).
 #include "apoio/apoio.h"  // PrintTo(QString) igual em todo o executável
 #include "config/CaminhoSistema.h"
+#include "config/PastaInstalacao.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
 
@@ -387,4 +388,50 @@ TEST(RegraCaminhoSistema, EstacaoWindows)
             << c.vora << " " << c.codigo;
         EXPECT_EQ(criar, c.criar) << c.vora << " " << c.codigo;
     }
+}
+
+// Onde a instalação é procurada: VORA_DIR manda; depois a pasta do programa, só se tiver o
+// vora.ini; depois a escolhida antes na janela, também só com o vora.ini.
+TEST(LocalizaInstalacao, OrdemDosLugaresETextoDoQueFoiTentado)
+{
+    QTemporaryDir temp;
+    const QString raiz = temp.path() + QStringLiteral("/");
+    for (const char* nome : {"com_ini", "sem_ini", "escolhida", "removida"})
+        ASSERT_TRUE(QDir().mkpath(raiz + QString::fromLatin1(nome)));
+    for (const char* nome : {"com_ini/vora.ini", "escolhida/VORA.INI"}) {
+        QFile f(raiz + QString::fromLatin1(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[VORA]\r\nAno=2013\r\n");
+    }
+    const QString comIni = raiz + QStringLiteral("com_ini/"), semIni = raiz + QStringLiteral("sem_ini/"),
+                  escolhida = raiz + QStringLiteral("escolhida/"), removida = raiz + QStringLiteral("removida/");
+    const struct {
+        const char* caso;
+        QString voraDir, programa, lembrada;
+        QString esperada;
+        bool pelaVariavel;
+        int tentados;
+    } casos[] = {
+        {"VORA_DIR vale mesmo sem vora.ini", semIni, comIni, escolhida, semIni, true, 1},
+        {"pasta do programa com vora.ini", QString(), comIni, escolhida, comIni, false, 2},
+        {"pasta do programa sem vora.ini: a escolhida", QString(), semIni, escolhida, escolhida, false, 3},
+        {"escolhida que perdeu o vora.ini", QString(), semIni, removida, QString(), false, 3},
+        {"nada escolhido", QString(), semIni, QString(), QString(), false, 3},
+    };
+    for (const auto& c : casos) {
+        const BuscaInstalacao b = LocalizaInstalacao(c.voraDir, c.programa, c.lembrada);
+        EXPECT_EQ(b.pasta, c.esperada) << c.caso;
+        EXPECT_EQ(b.pelaVariavel, c.pelaVariavel) << c.caso;
+        EXPECT_EQ(b.tentados.size(), c.tentados) << c.caso;
+    }
+
+    // Sem instalação: o texto diz cada lugar tentado e como definir VORA_DIR.
+    const QString texto = TextoInstalacaoNaoEncontrada(LocalizaInstalacao(QString(), semIni, removida));
+    for (const QString& trecho : {QStringLiteral("variável VORA_DIR: não definida"),
+                                  QStringLiteral("pasta do programa: ") + semIni + QStringLiteral(" (sem vora.ini)"),
+                                  QStringLiteral("pasta escolhida antes na janela: ") + removida,
+                                  QStringLiteral("VORA_DIR=$HOME/demo siga-tcmba gerar")})
+        EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString() << "\n" << texto.toStdString();
+    EXPECT_TRUE(TextoInstalacaoNaoEncontrada(LocalizaInstalacao(QString(), semIni, QString()))
+                    .contains(QStringLiteral("pasta escolhida antes na janela: nenhuma")));
 }

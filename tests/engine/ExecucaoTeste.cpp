@@ -448,13 +448,32 @@ TEST_F(Execucao_, VerificacoesNaOrdemComSuasMensagens) {
         {"pasta vazia", [](auto& p, auto&) { p.pasta.clear(); }, Mensagens::Tipo::Informacao,
          QStringLiteral("Caminho Inválido!\r\rInforme a pasta onde os arquivos serão gravados."), CampoFoco::Pasta},
         {"pasta é um arquivo", [&](auto& p, auto&) { p.pasta = pasta + "/arquivo"; escreve(pasta + "/arquivo", "x"); },
-         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo\rO caminho existe, mas não é uma pasta.",
+         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo\rO caminho é um arquivo, não uma pasta.",
+         CampoFoco::Pasta},
+        // Com o separador no fim (a linha de comando e o seletor de pastas o acrescentam), o
+        // arquivo parecia uma pasta a criar: "sem permissão".
+        {"pasta é um arquivo, com separador no fim",
+         [&](auto& p, auto&) { p.pasta = pasta + "/arquivo/"; escreve(pasta + "/arquivo", "x"); },
+         Mensagens::Tipo::Informacao, "Caminho Inválido!\r\r" + pasta + "/arquivo/\rO caminho é um arquivo, não uma pasta.",
          CampoFoco::Pasta},
         {"SOURCE_DATE_EPOCH inválido", [](auto&, auto&) { qputenv("SOURCE_DATE_EPOCH", "ontem"); },
          Mensagens::Tipo::Informacao,
-         QStringLiteral("SOURCE_DATE_EPOCH inválido: \"ontem\". Informe os segundos desde 01/01/1970 (UTC) ou remova a "
-                        "variável."),
+         QStringLiteral("SOURCE_DATE_EPOCH inválido: \"ontem\". Informe os segundos desde 01/01/1970 (UTC), até o fim "
+                        "do ano 9999, ou remova a variável."),
          CampoFoco::Nenhum},
+        // 01/01/10000: o cabeçalho só tem quatro dígitos para o ano.
+        {"SOURCE_DATE_EPOCH depois de 9999", [](auto&, auto&) { qputenv("SOURCE_DATE_EPOCH", "253402300800"); },
+         Mensagens::Tipo::Informacao,
+         QStringLiteral("SOURCE_DATE_EPOCH inválido: \"253402300800\". Informe os segundos desde 01/01/1970 (UTC), até "
+                        "o fim do ano 9999, ou remova a variável."),
+         CampoFoco::Nenhum},
+        {"pasta é um dispositivo", [](auto& p, auto&) { p.pasta = "/dev/null/"; }, Mensagens::Tipo::Informacao,
+         QStringLiteral("Caminho Inválido!\r\r/dev/null/\rO caminho existe, mas não é uma pasta."), CampoFoco::Pasta},
+        {"pasta com bytes que não são texto", [&](auto& p, auto&) { p.pasta = pasta + QFile::decodeName("/nova\xff"); },
+         Mensagens::Tipo::Informacao,
+         "Caminho Inválido!\r\r" + pasta + QFile::decodeName("/nova\xff") +
+             "\rO nome da pasta tem bytes que não formam texto (UTF-8); renomeie a pasta ou escolha outra.",
+         CampoFoco::Pasta},
         {"entidade", [](auto& p, auto&) { p.entidade.clear(); }, Mensagens::Tipo::Informacao,
          QStringLiteral("Escolha uma Entidade Contábil!"), CampoFoco::Entidade},
         {"entidade com letras", [](auto& p, auto&) { p.entidade = "1 OR 1=1"; }, Mensagens::Tipo::Informacao,

@@ -7,13 +7,17 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -185,6 +189,18 @@ protected:
                                             {"Diretorio_Servidor", base}});
     }
 
+    // `gerar` da instalação em `destino`, sem esperar.
+    static void iniciaGeracao(QProcess& p, const QString& instalacao, const QString& destino) {
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("VORA_DIR", instalacao);
+        amb.insert("SOURCE_DATE_EPOCH", "1365595200");
+        amb.insert("LC_ALL", "C.UTF-8");
+        amb.insert("ISC_USER", "SYSDBA");
+        amb.insert("ISC_PASSWORD", SENHA);
+        p.setProcessEnvironment(amb);
+        p.start(QStringLiteral(SIGA_BINARIO_DIR "/siga-tcmba"), {"gerar", "--mes", "03", "--pasta", destino});
+    }
+
     QTemporaryDir temp;
     QString raiz;
     int porta = 0;
@@ -228,4 +244,93 @@ TEST_F(ServidorFirebird, MesmosBytesQueOMotorEmbutidoEMotivosDasFalhas) {
     const Saida parado = gera(servidor, servidor + "/saida", SENHA);
     EXPECT_EQ(parado.codigo, 3);
     EXPECT_TRUE(parado.erros.contains(QStringLiteral("o servidor do banco não responde"))) << parado.erros.toStdString();
+}
+
+namespace {
+
+// Arquivos de trava da geração deixados em alguma pasta da instalação.
+QStringList TravasEm(const QString& raiz) {
+    QStringList travas;
+    QDirIterator it(raiz, {QStringLiteral(".siga-tcmba.trava")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) travas << it.next();
+    return travas;
+}
+
+QMap<QString, QByteArray> Conteudo(const QString& pasta) {
+    QMap<QString, QByteArray> m;
+    for (const QString& nome : QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        m[nome] = Le(pasta + "/" + nome);
+    return m;
+}
+
+}  // namespace
+
+// Um servidor que para de responder (SIGSTOP): antes da geração, a recusa diz que ele não
+// responde; no meio dela, Ctrl+C cancela o comando que espera o servidor e o programa sai com
+// 130, sem travas e com a pasta como estava. Um servidor que cai no meio dá a causa em
+// português antes do texto do motor.
+TEST_F(ServidorFirebird, ServidorQueParaDeResponder) {
+    const QString inst = temp.path() + "/inst";
+    const QString saida = inst + "/saida";
+    criaDemo(inst);
+    usaServidor(inst);
+    ASSERT_TRUE(QDir().mkpath(saida));
+    {
+        QFile f(saida + "/Empenho.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fevereiro\r\n");
+    }
+    const QMap<QString, QByteArray> antes = Conteudo(saida);
+    const pid_t servidor = pid_t(processo.processId());
+    // Espera a geração passar das verificações (a trava aparece na pasta de saída).
+    const auto esperaGeracao = [&](QProcess& p) {
+        if (!p.waitForStarted(10000)) return false;
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo::exists(saida + "/.siga-tcmba.trava") && t.elapsed() < 120000)
+            if (p.waitForFinished(1)) return false;
+        return true;
+    };
+
+    {
+        SCOPED_TRACE("parado antes da geração");
+        ::kill(servidor, SIGSTOP);
+        const Saida s = gera(inst, saida, SENHA);
+        ::kill(servidor, SIGCONT);
+        EXPECT_EQ(s.codigo, 3);
+        EXPECT_TRUE(s.erros.contains(QStringLiteral("o servidor do banco não responde"))) << s.erros.toStdString();
+        EXPECT_EQ(Conteudo(saida), antes);
+    }
+    {
+        SCOPED_TRACE("parado no meio, Ctrl+C");
+        QProcess p;
+        iniciaGeracao(p, inst, saida);
+        ASSERT_TRUE(esperaGeracao(p)) << p.readAllStandardError().constData();
+        ::kill(servidor, SIGSTOP);
+        // A geração fica esperando o servidor.
+        ASSERT_FALSE(p.waitForFinished(300)) << "a geração terminou antes de o servidor parar";
+        ::kill(pid_t(p.processId()), SIGINT);
+        // Antes o primeiro Ctrl+C era ignorado enquanto o servidor não respondia.
+        const bool terminou = p.waitForFinished(15000);
+        ::kill(servidor, SIGCONT);
+        ASSERT_TRUE(terminou) << "Ctrl+C não parou a geração";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().constData();
+        EXPECT_EQ(TravasEm(inst), QStringList());
+        EXPECT_EQ(Conteudo(saida), antes);
+    }
+    {
+        SCOPED_TRACE("servidor cai no meio");
+        QProcess p;
+        iniciaGeracao(p, inst, saida);
+        ASSERT_TRUE(esperaGeracao(p)) << p.readAllStandardError().constData();
+        ::kill(servidor, SIGSTOP);
+        ::kill(servidor, SIGKILL);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 3) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(QStringLiteral("A conexão com o servidor do banco caiu"))) << erros.toStdString();
+        EXPECT_EQ(TravasEm(inst), QStringList());
+        EXPECT_EQ(Conteudo(saida), antes);
+    }
 }

@@ -676,3 +676,34 @@ TEST(DemoSubstituir, SoSubstituiPastaCriadaPeloVoraDemo)
     EXPECT_TRUE(recriada.recriada);
     EXPECT_TRUE(TextoResumo(recriada).startsWith(QString::fromUtf8("Instalação de demonstração recriada em")));
 }
+
+// Uma pasta com arquivos de outra pessoa e sem a marca é recusada, com ou sem --substituir:
+// nada é apagado nem criado nela (a marca gravada ali faria o próximo --substituir apagar a
+// saida/ e o LOG_ERROS.XML que já eram dela).
+TEST(DemoSubstituir, PastaNaoVaziaSemMarcaERecusada)
+{
+    for (const bool substituir : {false, true}) {
+        QTemporaryDir temp;
+        const QString pasta = temp.path() + QStringLiteral("/dela/");
+        ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("saida")));
+        for (const QString& nome : {QStringLiteral("saida/Orgao.txt"), QStringLiteral("LOG_ERROS.XML")}) {
+            QFile f(pasta + nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("da pessoa");
+        }
+        OpcoesDemo o;
+        o.pasta = pasta;
+        o.substituir = substituir;
+        try {
+            CriaInstalacaoDemo(o);
+            ADD_FAILURE() << "deveria recusar a pasta com arquivos (substituir = " << substituir << ")";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.texto().contains(QString::fromUtf8("não está vazia"))) << e.texto().toStdString();
+            EXPECT_TRUE(e.texto().contains(QString::fromUtf8("Nada foi apagado"))) << e.texto().toStdString();
+        }
+        EXPECT_EQ(Bytes(pasta + QStringLiteral("saida/Orgao.txt")), QByteArray("da pessoa"));
+        EXPECT_EQ(Bytes(pasta + QStringLiteral("LOG_ERROS.XML")), QByteArray("da pessoa"));
+        EXPECT_FALSE(QFile::exists(pasta + QString::fromLatin1(MARCA_DEMO)));
+        EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("vora.ini")));
+    }
+}

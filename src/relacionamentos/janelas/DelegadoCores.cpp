@@ -1,5 +1,6 @@
 #include "relacionamentos/janelas/DelegadoCores.h"
 
+#include "app/JanelaGrade.h"
 #include "db/ListaEditavel.h"
 #include "relacionamentos/ModeloTabelaTCE.h"
 
@@ -49,8 +50,7 @@ void DelegadoCores::paint(QPainter* p, const QStyleOptionViewItem& opcao, const 
 QWidget* DelegadoCores::createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
     QWidget* ed = QStyledItemDelegate::createEditor(pai, o, i);
-    if (auto* le = qobject_cast<QLineEdit*>(ed); le && m_tamanho.contains(i.column()))
-        le->setMaxLength(m_tamanho.value(i.column()));
+    LimitaAoTamanho(ed, i);
     m_editor = ed;
     return ed;
 }

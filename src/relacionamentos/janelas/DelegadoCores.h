@@ -1,6 +1,7 @@
 #pragma once
 // Pintura das grades de relacionamento pelo papel de cor que o modelo dá a cada célula
-// (ListaEditavel::PapelCor), e o editor que a janela confirma antes de gravar.
+// (ListaEditavel::PapelCor), e o editor que a janela confirma antes de gravar, limitado ao
+// tamanho da coluna (ListaEditavel::PapelTamanho).
 #include <QColor>
 #include <QHash>
 #include <QStyledItemDelegate>
@@ -23,8 +24,6 @@ inline QColor CorLaranjaClaro() { return QColor(0xF7, 0xDE, 0x9C); }
 class DelegadoCores : public QStyledItemDelegate {
 public:
     explicit DelegadoCores(FuncaoCores cores, QObject* pai = nullptr);
-    // Máximo de caracteres do editor de uma coluna.
-    void defineTamanho(int coluna, int maximo) { m_tamanho.insert(coluna, maximo); }
 
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -36,6 +35,5 @@ public:
 
 private:
     FuncaoCores m_cores;
-    QHash<int, int> m_tamanho;
     mutable QWidget* m_editor = nullptr;
 };

@@ -32,7 +32,6 @@ TFFonte::TFFonte(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensa
     m_grade = new QTableView(this);
     m_grade->setModel(m_modelo);
     m_delegado = new DelegadoCores({}, m_grade);
-    m_delegado->defineTamanho(RelacionamentoFontes::CodigoTce, 4);
     m_grade->setItemDelegate(m_delegado);
     ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, true, 8);
     m_grade->setColumnHidden(RelacionamentoFontes::Tipo, true);

@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -40,17 +41,33 @@ TFLFonte::TFLFonte(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(men
     m_status = BarraStatus(this);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_voltar, &QPushButton::clicked, this, &QDialog::reject);
-    // Duplo clique escolhe só uma linha com código (numa tabela vazia não faz nada).
-    connect(m_grade, &QTableView::doubleClicked, this, [this] {
-        const LinhaTCE* l = fonteAtual();
-        if (l && !l->CODIGO.isEmpty())
-            accept();
-    });
+    // Duplo clique e Enter escolhem só uma linha com código (numa tabela vazia não fazem nada).
+    connect(m_grade, &QTableView::doubleClicked, this, &TFLFonte::escolheLinhaAtual);
+    m_grade->installEventFilter(this);
 
     auto* linhaLocal = new QHBoxLayout;
     linhaLocal->addWidget(rotulo);
     linhaLocal->addWidget(m_local, 1);
     MontaJanela(this, painel, {linhaLocal, {m_grade, 1}, BarraBotoes({}, {m_ok, m_voltar})}, m_status);
+}
+
+void TFLFonte::escolheLinhaAtual()
+{
+    const LinhaTCE* l = fonteAtual();
+    if (l && !l->CODIGO.isEmpty())
+        accept();
+}
+
+bool TFLFonte::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_grade && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            escolheLinhaAtual();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TFLFonte::defineFonteLocal(const QString& texto)

@@ -28,8 +28,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Enter na grade escolhe, como o duplo clique.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Fecha com OK quando a linha atual tem código (numa tabela vazia não faz nada).
+    void escolheLinhaAtual();
+
     Mensagens& m_msg;
     ModeloTabelaTCE* m_modelo;
     QLabel* m_local;

@@ -1,5 +1,6 @@
 #include "relacionamentos/janelas/TFM9.h"
 
+#include "app/BarraTitulo.h"
 #include "app/ExibeModal.h"
 #include "app/Icones.h"
 #include "app/JanelaGrade.h"
@@ -12,6 +13,7 @@
 #include "siga/engine/Mensagens.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,6 +47,7 @@ TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
     setWindowTitle(QStringLiteral("   Relacionamento da Receita Orçamentária"));
     // Sem botões na barra de título: sai-se só por "&Voltar" ou Esc.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixaBotoesBarraTitulo(this);
     resize(900, 620);
 
     auto* painel = new PainelTitulo(QStringLiteral("Relacionamento da Receita Orçamentária"), this);
@@ -67,7 +71,6 @@ TFM9::TFM9(Mensagens& mensagens, QWidget* pai) : QDialog(pai), m_msg(mensagens)
     m_grade->setObjectName(QStringLiteral("wwDBGrid4"));
     m_grade->setModel(m_modelo);
     m_delegado = new DelegadoCores(CoresReceitaOrcamentaria, m_grade);
-    m_delegado->defineTamanho(RelacionamentoReceita::CodTce, 18);
     m_grade->setItemDelegate(m_delegado);
     ConfiguraGrade(m_grade, QAbstractItemView::SelectItems, true);
     const int c = m_grade->fontMetrics().horizontalAdvance(u'0');
@@ -157,6 +160,12 @@ void TFM9::showEvent(QShowEvent* e)
         for (const EntidadeLista& ent : RelacionamentoReceita::Entidades(db))
             m_cboEnt->addItem(ent.texto, ent.empresa);
         m_cboEnt->setCurrentIndex(-1);
+        // A lista aberta mostra o nome inteiro de cada entidade, mesmo com o campo mais estreito.
+        int largura = 0;
+        for (int i = 0; i < m_cboEnt->count(); ++i)
+            largura = qMax(largura, m_cboEnt->view()->fontMetrics().horizontalAdvance(m_cboEnt->itemText(i)));
+        m_cboEnt->view()->setMinimumWidth(largura + m_cboEnt->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+        m_cboEnt->setMinimumWidth(qBound(280, largura + 40, 480));
         m_modelo->carrega(db);
     });
     if (!carregou)

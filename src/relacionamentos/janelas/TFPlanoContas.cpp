@@ -68,7 +68,6 @@ TFPlanoContas::TFPlanoContas(Mensagens& mensagens, QWidget* pai) : QDialog(pai),
     m_grade = new QTableView(this);
     m_grade->setModel(&m_rel.lista());
     m_delegado = new DelegadoCores(CoresPlano, m_grade);
-    m_delegado->defineTamanho(RelacionamentoPlano::CodigoTce, 20);
     m_grade->setItemDelegate(m_delegado);
     ConfiguraGrade(m_grade, QAbstractItemView::SelectRows, true);
     m_grade->setColumnHidden(RelacionamentoPlano::Tipo, true);

@@ -37,6 +37,7 @@ namespace {
 constexpr int MAXIMO_PASTAS = 64;           // uma máscara de 64 bits diz em que pastas está uma chave
 constexpr qsizetype BLOCO = qsizetype(1) << 20;
 constexpr qsizetype GUARDA_LINHA_LONGA = 512;  // o começo de uma linha maior que o bloco, para a mensagem
+constexpr int LIMITE_ACHADOS_ARQUIVO = 40;
 
 // ------------------------------------------------------------------ leitura em fluxo
 
@@ -268,13 +269,17 @@ TabelasCodigos CarregaTabelas(const QString& pasta) {
     const QString despesas = dir.filePath(QString::fromLatin1(ARQ_ESP_DESPESA));
     if (!QFileInfo(fontes).isFile() || !QFileInfo(receitas).isFile() || !QFileInfo(despesas).isFile()) return t;
     try {
-        for (const LinhaTCE& l : CarregaTabelaTCECaminho(fontes).linhas()) {
+        // A tabela fica numa variável: linhas() é uma referência para dentro dela.
+        const TabelaTCE tf = CarregaTabelaTCECaminho(fontes);
+        for (const LinhaTCE& l : tf.linhas()) {
             bool ok = false;
             const qint64 v = l.CODIGO.trimmed().toLongLong(&ok);
             if (ok) t.fontes.insert(v);
         }
-        for (const LinhaTCE& l : CarregaTabelaTCECaminho(receitas).linhas()) t.receitas.insert(oitoDigitos(l.CODIGO));
-        for (const LinhaTCE& l : CarregaTabelaTCECaminho(despesas).linhas()) t.despesas.insert(oitoDigitos(l.CODIGO));
+        const TabelaTCE tr = CarregaTabelaTCECaminho(receitas);
+        for (const LinhaTCE& l : tr.linhas()) t.receitas.insert(oitoDigitos(l.CODIGO));
+        const TabelaTCE td = CarregaTabelaTCECaminho(despesas);
+        for (const LinhaTCE& l : td.linhas()) t.despesas.insert(oitoDigitos(l.CODIGO));
         t.carregadas = true;
     } catch (const std::exception&) {
         return TabelasCodigos();
@@ -524,7 +529,7 @@ public:
         if (n == 0) {
             acha(P_VAZIO, Gravidade::Erro, Regra::Moldura, 0, nullptr, QString(), QStringLiteral("ARQUIVO VAZIO"),
                  QStringLiteral("GERE O ARQUIVO DE NOVO OU RETIRE-O DA PASTA (UM ARQUIVO SEM INFORMAÇÃO NÃO É ENVIADO)"));
-        } else if (!m_rodape) {
+        } else if (!m_rodape && !m_parado) {
             acha(P_SEM_RODAPE, Gravidade::Erro, Regra::Moldura, n, nullptr, QString(),
                  QStringLiteral("ARQUIVO SEM O REGISTRO FINAL (TIPO 9): TERMINA NA LINHA %1, CORTADO?").arg(n),
                  QStringLiteral("GERE O ARQUIVO DE NOVO; UM ARQUIVO CORTADO NÃO É ACEITO PELO SIGA"));
@@ -546,7 +551,24 @@ private:
               const QString& erro, const QString& solucao) {
         const int chave = chaveDe(p, c);
         const int vezes = conta(chave, registro);
-        if (vezes > m_repeticoes) return;
+        if (vezes > m_repeticoes || m_parado) return;
+        if (++m_individuais > LIMITE_ACHADOS_ARQUIVO) {
+            // Um arquivo que não é do SIGA (binário, outro formato) não vira uma lista sem fim.
+            m_parado = true;
+            Achado a;
+            a.gravidade = Gravidade::Erro;
+            a.regra = Regra::Moldura;
+            a.pasta = m_pasta.pasta;
+            a.arquivo = m_arq.nome;
+            a.registro = registro;
+            a.erro = QStringLiteral("MAIS DE %1 PROBLEMAS NESTE ARQUIVO: A CONFERÊNCIA DELE PAROU NA LINHA %2 (É MESMO UM "
+                                    "TXT DO SIGA?)")
+                         .arg(LIMITE_ACHADOS_ARQUIVO)
+                         .arg(registro);
+            a.solucao = QStringLiteral("GERE O ARQUIVO DE NOVO OU RETIRE-O DA PASTA");
+            m_r.achados.push_back(std::move(a));
+            return;
+        }
         Achado a;
         a.gravidade = g;
         a.regra = r;
@@ -577,12 +599,16 @@ private:
     }
 
     ResultadoArquivo fecha() {
-        // Um problema repetido: uma linha com a contagem, depois dos que aparecem um a um.
-        for (auto it = m_vezes.cbegin(); it != m_vezes.cend(); ++it) {
-            if (it.value() <= m_repeticoes || !m_modelo.contains(it.key())) continue;
-            Achado a = m_modelo.value(it.key());
-            const int mais = it.value() - m_repeticoes;
-            a.registro = m_ultima.value(it.key(), a.registro);
+        // Um problema repetido: uma linha com a contagem, depois dos que aparecem um a um (na
+        // ordem do problema e do campo, a mesma a cada conferência).
+        QList<int> chaves = m_vezes.keys();
+        std::sort(chaves.begin(), chaves.end());
+        for (const int chave : chaves) {
+            const int vezes = m_vezes.value(chave);
+            if (vezes <= m_repeticoes || !m_modelo.contains(chave)) continue;
+            Achado a = m_modelo.value(chave);
+            const int mais = vezes - m_repeticoes;
+            a.registro = m_ultima.value(chave, a.registro);
             a.valor.clear();
             a.erro = QStringLiteral("O MESMO PROBLEMA SE REPETE EM MAIS %1 REGISTRO%2 (O ÚLTIMO NA LINHA %3): %4")
                          .arg(mais)
@@ -595,6 +621,7 @@ private:
     }
 
     void linha(const Linha& l, qint64 n) {
+        if (m_parado) return;
         terminador(l, n);
         if (l.longa) {
             acha(P_LINHA_LONGA, Gravidade::Erro, Regra::Moldura, n, nullptr, texto(l.d, qMin<qsizetype>(l.n, 60)),
@@ -822,8 +849,12 @@ private:
     // Regra 2 e a coleta das chaves e valores das regras 3 e 4.
     void campos(const Leiaute& lei, const char* d, qint64 n) {
         qint64 empenho = -1;
+        int campoEmpenho = -1;
         int anoEmpenho = 0;
         char tipoMovimento = 0;
+        bool restos = false;
+        Papel papelValor = Papel::Nenhum;
+        qint64 valor = -1;
         const int ultimo = lei.ultimoDetalhe();
         for (int i = lei.primeiroDetalhe(); i <= ultimo; ++i) {
             const CampoLeiaute& c = lei.campos[i];
@@ -873,8 +904,10 @@ private:
             case Papel::RefEmpenho: {
                 bool vazio = false;
                 const qint64 e = valorN(v, w, &vazio);
-                if (e >= 0 && !vazio) empenho = e;
-                if (c.papel == Papel::ChaveEmpenho && empenho >= 0) m_r.empenhos.insert(empenho);
+                if (e >= 0 && !vazio) {
+                    empenho = e;
+                    campoEmpenho = i;
+                }
                 break;
             }
             case Papel::ChaveLicitacao:
@@ -901,20 +934,25 @@ private:
             case Papel::TipoMovimento:
                 tipoMovimento = v[0];
                 break;
+            case Papel::TipoPagamento:
+                restos = v[0] == '2';
+                break;
             case Papel::ValorEmpenhado:
             case Papel::ValorMovimento:
             case Papel::ValorLiquidado:
             case Papel::ValorPago:
-                if (empenho >= 0) soma(c.papel, tipoMovimento, empenho, valorN(v, w), n);
+                papelValor = c.papel;
+                valor = valorN(v, w);
                 break;
             }
         }
-        // A referência ao empenho vai depois do laço: o ano do empenho pode vir depois do número.
-        if (empenho >= 0) {
-            for (int i = lei.primeiroDetalhe(); i <= ultimo; ++i)
-                if (lei.campos[i].papel == Papel::RefEmpenho)
-                    referencia(Chave::Empenho, lei.campos[i], i, QByteArray::number(empenho), n, anoEmpenho);
-        }
+        // Depois do laço: o ano do empenho e o tipo do pagamento podem vir depois do número.
+        // Um pagamento de restos a pagar é de um empenho de outro exercício, fora de EMPENHO.
+        if (empenho < 0 || restos) return;
+        const CampoLeiaute& c = lei.campos[campoEmpenho];
+        if (c.papel == Papel::ChaveEmpenho) m_r.empenhos.insert(empenho);
+        else referencia(Chave::Empenho, c, campoEmpenho, QByteArray::number(empenho), n, anoEmpenho);
+        if (papelValor != Papel::Nenhum) soma(papelValor, tipoMovimento, empenho, valor, n);
     }
 
     void soma(Papel p, char tipo, qint64 empenho, qint64 valor, qint64 n) {
@@ -1087,6 +1125,8 @@ private:
     qint64 m_anterior = 1;
     bool m_rodape = false;
     int m_tamanhoSemLeiaute = 0;
+    int m_individuais = 0;
+    bool m_parado = false;
 };
 
 // ------------------------------------------------------------------ as pastas
@@ -1337,13 +1377,14 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
                     if (achou) continue;
                     // Um empenho de outro ano não está no EMPENHO deste exercício.
                     if (ref.anoEmpenho != 0 && p.ano > 0 && ref.anoEmpenho != p.ano) continue;
-                    if (p.mes > 0 && cobertos(p.ano * 100 + 1, chaveMes(i))) g = Gravidade::Erro;
+                    if (ref.janela == Janela::AteOMes && p.mes > 0 && cobertos(p.ano * 100 + 1, chaveMes(i)))
+                        g = Gravidade::Erro;
                 } else {
                     const Mascara m = definidas[int(ref.chave)].value(ref.valor);
-                    if (ref.janela == Janela::MesmoMes) {
+                    if (ref.janela == Janela::MesmoMes || ref.janela == Janela::MesmoMesAdjudicada) {
                         for (int k = 0; k < np && !achou; ++k)
                             achou = (m >> k & 1) && (k == i || (p.mes > 0 && chaveMes(k) == chaveMes(i)));
-                        g = Gravidade::Erro;
+                        if (ref.janela == Janela::MesmoMes) g = Gravidade::Erro;
                     } else {
                         achou = m != 0;
                     }
@@ -1361,18 +1402,31 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
                 x.valor = QString::fromLatin1(ref.valor);
                 const QString vezes = ref.vezes > 1 ? QStringLiteral(" (EM %1 REGISTROS DESTE ARQUIVO)").arg(ref.vezes) : QString();
                 const QString dono = QString::fromLatin1(donoDaChave(ref.chave));
-                if (g == Gravidade::Erro)
-                    x.erro = ref.janela == Janela::MesmoMes
-                                 ? QStringLiteral("%1 %2 NÃO ESTÁ EM %3 DA MESMA PASTA%4")
-                                       .arg(QString::fromUtf8(nomeDaChave(ref.chave)), x.valor, dono, vezes)
-                                 : QStringLiteral("%1 %2 NÃO ESTÁ EM %3 DE NENHUMA DAS PASTAS DADAS (DE JANEIRO ATÉ ESTE MÊS)%4")
-                                       .arg(QString::fromUtf8(nomeDaChave(ref.chave)), x.valor, dono, vezes);
-                else
-                    x.erro = QStringLiteral("%1 %2 NÃO ENCONTRADO NAS PASTAS DADAS (PODE ESTAR NUM MÊS NÃO INFORMADO)%3")
-                                 .arg(QString::fromUtf8(nomeDaChave(ref.chave)), x.valor, vezes);
-                x.solucao = g == Gravidade::Erro
-                                ? QStringLiteral("INCLUA O REGISTRO EM %1 OU CORRIJA O NÚMERO NESTE ARQUIVO; GERE OS ARQUIVOS DO MÊS DE NOVO").arg(dono)
-                                : QStringLiteral("CONFIRA COM AS PASTAS DOS MESES ANTERIORES: DÊ TODAS AS PASTAS DO ANO ATÉ ESTE MÊS");
+                const QString oque = QStringLiteral("%1 %2").arg(QString::fromUtf8(nomeDaChave(ref.chave)), x.valor);
+                if (ref.janela == Janela::MesmoMes) {
+                    x.erro = QStringLiteral("%1 NÃO ESTÁ EM %2 DA MESMA PASTA%3").arg(oque, dono, vezes);
+                    x.solucao = QStringLiteral("INCLUA O REGISTRO EM %1 OU CORRIJA O NÚMERO NESTE ARQUIVO; GERE OS ARQUIVOS "
+                                               "DO MÊS DE NOVO").arg(dono);
+                } else if (ref.janela == Janela::MesmoMesAdjudicada) {
+                    x.erro = QStringLiteral("%1 NÃO ESTÁ EM %2 DA MESMA PASTA: SÓ A LICITAÇÃO ADJUDICADA VAI PARA %2%3")
+                                 .arg(oque, dono, vezes);
+                    x.solucao = QStringLiteral("SE A LICITAÇÃO FOI ADJUDICADA, INFORME A DATA DE ADJUDICAÇÃO NO MÓDULO COMPRAS "
+                                               "E GERE OS ARQUIVOS DO MÊS DE NOVO");
+                } else if (g == Gravidade::Erro) {
+                    x.erro = QStringLiteral("%1 NÃO ESTÁ EM %2 DE NENHUMA DAS PASTAS DADAS (DE JANEIRO ATÉ ESTE MÊS)%3")
+                                 .arg(oque, dono, vezes);
+                    x.solucao = QStringLiteral("INCLUA O REGISTRO EM %1 OU CORRIJA O NÚMERO NESTE ARQUIVO; GERE OS ARQUIVOS "
+                                               "DO MÊS DE NOVO").arg(dono);
+                } else {
+                    x.erro = QStringLiteral("%1 NÃO ENCONTRADO EM %2 NAS PASTAS DADAS (PODE ESTAR NUM MÊS%3 NÃO INFORMADO)%4")
+                                 .arg(oque, dono,
+                                      ref.chave == Chave::Empenho && ref.janela == Janela::Qualquer
+                                          ? QStringLiteral(" OU NUMA UNIDADE GESTORA")
+                                          : QString(),
+                                      vezes);
+                    x.solucao = QStringLiteral("CONFIRA JUNTO COM AS PASTAS DOS MESES ANTERIORES: DÊ TODAS AS PASTAS DO ANO "
+                                               "ATÉ ESTE MÊS");
+                }
                 depois[i] << x;
             }
             resultados[i][j].referencias.clear();
@@ -1383,7 +1437,8 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
         if (s.pastaEmpenho < 0) continue;
         const qint64 empenhado = s.empenhado + s.reforco - s.anulado;
         const bool completo = cobertos(chaveMes(s.pastaEmpenho), ultimoMes);
-        const auto achado = [&](int pasta, int arquivo, qint64 registro, Papel papel, const QString& erro, const QString& solucao) {
+        const auto achado = [&](int pasta, int arquivo, qint64 registro, Papel papel, const QString& valor, const QString& erro,
+                                const QString& solucao) {
             const ArquivoPasta& a = pastas[pasta].arquivos[arquivo];
             Achado x;
             x.gravidade = completo ? Gravidade::Erro : Gravidade::Aviso;
@@ -1396,19 +1451,20 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
                     x.campo = c.numero;
                     x.nomeCampo = c.nome;
                 }
+            x.valor = valor;
             x.erro = completo ? erro : erro + QStringLiteral(" NAS PASTAS DADAS (FALTA ALGUM MÊS ENTRE O EMPENHO E A ÚLTIMA PASTA)");
             x.solucao = solucao;
             depois[pasta] << x;
         };
         if (s.liquidado > empenhado && s.pastaLiquidacao >= 0)
-            achado(s.pastaLiquidacao, s.arquivoLiquidacao, s.regLiquidacao, Papel::ValorLiquidado,
+            achado(s.pastaLiquidacao, s.arquivoLiquidacao, s.regLiquidacao, Papel::ValorLiquidado, centavos(s.liquidado),
                    QStringLiteral("EMPENHO %1: LIQUIDADO %2 MAIOR QUE O EMPENHADO %3 (EMPENHO %4, REFORÇOS %5, ANULAÇÕES %6)")
                        .arg(it.key())
                        .arg(centavos(s.liquidado), centavos(empenhado), centavos(s.empenhado), centavos(s.reforco),
                             centavos(s.anulado)),
                    QStringLiteral("CONFIRA AS LIQUIDAÇÕES E AS ANULAÇÕES DO EMPENHO NO MÓDULO CONTAS E GERE OS ARQUIVOS DE NOVO"));
         if (s.pago > s.liquidado && s.pastaPagamento >= 0)
-            achado(s.pastaPagamento, s.arquivoPagamento, s.regPagamento, Papel::ValorPago,
+            achado(s.pastaPagamento, s.arquivoPagamento, s.regPagamento, Papel::ValorPago, centavos(s.pago),
                    QStringLiteral("EMPENHO %1: PAGO %2 MAIOR QUE O LIQUIDADO %3").arg(it.key()).arg(centavos(s.pago), centavos(s.liquidado)),
                    QStringLiteral("CONFIRA OS PAGAMENTOS E AS LIQUIDAÇÕES DO EMPENHO NO MÓDULO CONTAS E GERE OS ARQUIVOS DE NOVO"));
     }
@@ -1418,7 +1474,7 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
         res.achados += pastas[i].achados;
         for (ResultadoArquivo& r : resultados[i]) res.achados += r.achados;
         std::stable_sort(depois[i].begin(), depois[i].end(), [&](const Achado& a, const Achado& b) {
-            return std::tie(a.arquivo, a.registro) < std::tie(b.arquivo, b.registro);
+            return std::tie(a.arquivo, a.registro, a.campo, a.valor) < std::tie(b.arquivo, b.registro, b.campo, b.valor);
         });
         res.achados += depois[i];
     }

@@ -36,11 +36,19 @@ QString MotivoPastaInvalida(const QString& pastaInformada) {
                (pasta.isEmpty() ? QString() : QDir::toNativeSeparators(pasta) + QStringLiteral("\r")) + motivo;
     };
     if (pasta.isEmpty()) return invalido(QStringLiteral("Informe a pasta onde os arquivos serão gravados."));
-    const QFileInfo info(pasta);
+    // Bytes que não formam texto chegam como o caractere de substituição: gravar com esse nome
+    // criaria outra pasta.
+    if (pasta.contains(QChar(QChar::ReplacementCharacter)))
+        return invalido(QStringLiteral("O nome da pasta tem bytes que não formam texto (UTF-8); renomeie a pasta ou "
+                                       "escolha outra."));
+    // Sem o separador final: "arquivo/" ou "/dev/null/" não existem para o sistema, e o caminho
+    // pareceria uma pasta a criar.
+    const QFileInfo info(QDir::cleanPath(pasta));
     if (info.isDir()) {
         if (!info.isWritable()) return invalido(QStringLiteral("Sem permissão para gravar nesta pasta."));
         return QString();
     }
+    if (info.isFile()) return invalido(QStringLiteral("O caminho é um arquivo, não uma pasta."));
     if (info.exists()) return invalido(QStringLiteral("O caminho existe, mas não é uma pasta."));
     const QFileInfo mae(QFileInfo(QDir::cleanPath(pasta)).absolutePath());
     if (!mae.isDir())

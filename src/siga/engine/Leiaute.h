@@ -54,12 +54,14 @@ enum class Papel : std::uint8_t {
     ValorMovimento,   // MOVEMP
     ValorLiquidado,   // LIQEMP
     ValorPago,        // PAGEMP2
+    TipoPagamento,    // PAGEMP2: "2" é pagamento de restos a pagar (dotação 3211), fora de EMPENHO
 };
 
 // Onde uma referência pode estar, em relação ao mês da pasta que a traz.
 enum class Janela : std::uint8_t {
     Nenhuma,
     MesmoMes,   // o dono é escolhido pelo mesmo critério do mês: está na mesma pasta
+    MesmoMesAdjudicada,  // idem, mas LICITACA só leva a licitação adjudicada: a ausência é aviso
     AteOMes,    // no mesmo mês ou num mês anterior do ano (empenhos)
     Qualquer,   // em qualquer mês, deste ou de outro ano: só se confere o que foi dado
 };

@@ -42,13 +42,13 @@ bool TentaComAviso(Mensagens& mensagens, const std::function<void()>& acao)
 
 TextosGravacao TextosAlteracao()
 {
-    return {QStringLiteral("A alteração não foi salva; as mudanças continuam pendentes."),
+    return {QStringLiteral("A alteração não foi salva; as alterações continuam pendentes."),
             QStringLiteral("Alteração Salva Com Sucesso!")};
 }
 
 TextosGravacao TextosInformacoes()
 {
-    return {QStringLiteral("As informações não foram salvas; as mudanças continuam pendentes."),
+    return {QStringLiteral("As informações não foram salvas; as alterações continuam pendentes."),
             QStringLiteral("Informações Salvas Com Sucesso!")};
 }
 
@@ -59,7 +59,7 @@ bool GravaComAviso(Mensagens& mensagens, const std::function<bool()>& grava, con
     if (!TentaComAviso(mensagens, [&] { ok = grava(); }))
         return false;
     if (!ok) {
-        // Nada foi gravado: as mudanças continuam pendentes, e o usuário sabe por quê.
+        // Nada foi gravado: as alterações continuam pendentes, e o usuário sabe por quê.
         mensagens.erro(QStringLiteral("Atenção"), textos.naoSalva + QStringLiteral("\r\r") + falhas());
         return false;
     }

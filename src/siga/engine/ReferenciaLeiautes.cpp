@@ -24,11 +24,22 @@ QString conferencia(const CampoLeiaute& c) {
     case Papel::ChaveContrato:
     case Papel::ChaveConvenio:
     case Papel::ChaveObra: o << QStringLiteral("chave que outros arquivos citam"); break;
-    case Papel::RefEmpenho: o << QStringLiteral("existe em EMPENHO.TXT do mesmo mês ou de um anterior"); break;
-    case Papel::RefLicitacao: o << QStringLiteral("existe em LICITACA.TXT"); break;
-    case Papel::RefContrato: o << QStringLiteral("existe em CONTRATO.TXT"); break;
-    case Papel::RefConvenio: o << QStringLiteral("existe em CONVENIO.TXT"); break;
-    case Papel::RefObra: o << QStringLiteral("existe em OBRA.TXT"); break;
+    case Papel::RefEmpenho:
+        o << (c.janela == Janela::AteOMes ? QStringLiteral("existe em EMPENHO.TXT do mesmo mês ou de um anterior")
+                                          : QStringLiteral("existe em EMPENHO.TXT (ausente: aviso)"));
+        break;
+    case Papel::RefLicitacao:
+        o << (c.janela == Janela::MesmoMes ? QStringLiteral("existe em LICITACA.TXT da mesma pasta")
+              : c.janela == Janela::MesmoMesAdjudicada
+                  ? QStringLiteral("existe em LICITACA.TXT da mesma pasta, se adjudicada (ausente: aviso)")
+                  : QStringLiteral("existe em LICITACA.TXT (ausente: aviso)"));
+        break;
+    case Papel::RefContrato: o << QStringLiteral("existe em CONTRATO.TXT (ausente: aviso)"); break;
+    case Papel::RefConvenio:
+        o << (c.janela == Janela::MesmoMes ? QStringLiteral("existe em CONVENIO.TXT da mesma pasta")
+                                           : QStringLiteral("existe em CONVENIO.TXT (ausente: aviso)"));
+        break;
+    case Papel::RefObra: o << QStringLiteral("existe em OBRA.TXT (ausente: aviso)"); break;
     case Papel::FonteTCM: o << QStringLiteral("na tabela \"FONTE DE RECURSO\" do TCM"); break;
     case Papel::ReceitaTCM: o << QStringLiteral("na tabela \"ESPECIFICAÇÃO DA RECEITA\" do TCM"); break;
     case Papel::DespesaTCM: o << QStringLiteral("na tabela \"ESPECIFICAÇÃO DA DESPESA\" do TCM"); break;
@@ -37,6 +48,7 @@ QString conferencia(const CampoLeiaute& c) {
     case Papel::ValorMovimento: o << QStringLiteral("somado por empenho"); break;
     case Papel::ValorLiquidado: o << QStringLiteral("liquidado ≤ empenhado"); break;
     case Papel::ValorPago: o << QStringLiteral("pago ≤ liquidado"); break;
+    case Papel::TipoPagamento: o << QStringLiteral("com \"2\", o empenho não é conferido"); break;
     case Papel::Nenhum: break;
     }
     if (c.notacao == Notacao::D) o << (c.obrigatorio ? QStringLiteral("data obrigatória") : QStringLiteral("data ou brancos"));

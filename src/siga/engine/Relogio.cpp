@@ -12,7 +12,9 @@ bool Epoca(qint64& segundos, bool& definida) {
     if (!definida) return false;
     bool ok = false;
     segundos = epoca.toLongLong(&ok);
-    return ok && segundos >= 0 && epoca.size() <= 12;
+    // O cabeçalho tem o ano com quatro dígitos: até 31/12/9999 23:59:59 UTC.
+    constexpr qint64 FIM_DO_ANO_9999 = 253402300799;
+    return ok && segundos >= 0 && segundos <= FIM_DO_ANO_9999;
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ QString ErroRelogioGeracao() {
     bool definida = false;
     if (Epoca(segundos, definida) || !definida) return QString();
     // Pela convenção, um valor inválido é erro: a hora atual daria outros bytes sem aviso.
-    return QStringLiteral("SOURCE_DATE_EPOCH inválido: \"%1\". Informe os segundos desde 01/01/1970 (UTC) ou "
-                          "remova a variável.")
+    return QStringLiteral("SOURCE_DATE_EPOCH inválido: \"%1\". Informe os segundos desde 01/01/1970 (UTC), até o "
+                          "fim do ano 9999, ou remova a variável.")
         .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH"));
 }

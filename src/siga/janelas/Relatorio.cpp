@@ -10,13 +10,17 @@
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -199,6 +203,24 @@ bool SalvaRelatorioPdf(const Relatorio& r, const QString& arquivo)
     return DesenhaRelatorio(r, impressora) > 0;
 }
 
+void PreviaNoTopo(QPrintPreviewWidget* previa)
+{
+    // A vista do Qt centraliza a página quando ela é mais alta que a janela (a prévia abria uns
+    // 185 pixels abaixo do título e de "Página: 1"). Fica no alto até a pessoa rolar.
+    auto* vista = previa->findChild<QGraphicsView*>();
+    if (!vista)
+        return;
+    QScrollBar* barra = vista->verticalScrollBar();
+    auto rolou = std::make_shared<bool>(false);
+    const auto sobe = [barra, rolou] {
+        if (!*rolou)
+            barra->setValue(barra->minimum());
+    };
+    QObject::connect(barra, &QAbstractSlider::actionTriggered, previa, [rolou](int) { *rolou = true; });
+    QObject::connect(barra, &QAbstractSlider::rangeChanged, previa, sobe);
+    QObject::connect(previa, &QPrintPreviewWidget::previewChanged, previa, sobe);
+}
+
 void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai, Mensagens& mensagens)
 {
     QPrinter impressora(QPrinter::HighResolution);
@@ -232,6 +254,8 @@ void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai, Mensagens& mensagen
         });
     }
     previa.resize(900, 700);
+    if (auto* w = previa.findChild<QPrintPreviewWidget*>())
+        PreviaNoTopo(w);
     if (r.previaMaximizada) {
         previa.setWindowState(Qt::WindowMaximized);
         if (auto* w = previa.findChild<QPrintPreviewWidget*>())

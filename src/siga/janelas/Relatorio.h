@@ -10,6 +10,7 @@
 
 class Mensagens;
 class QPrinter;
+class QPrintPreviewWidget;
 class QPagedPaintDevice;
 class QWidget;
 
@@ -37,6 +38,8 @@ void ConfiguraPagina(QPrinter& impressora);
 int DesenhaRelatorio(const Relatorio& r, QPrinter& impressora);
 // Grava o relatório direto num arquivo PDF. Devolve false quando não consegue gravar.
 bool SalvaRelatorioPdf(const Relatorio& r, const QString& arquivo);
+// A prévia abre (e fica, até a pessoa rolar) no alto da primeira página.
+void PreviaNoTopo(QPrintPreviewWidget* previa);
 // A prévia na tela, que imprime e salva em PDF (o padrão). A falha ao gravar o PDF vai para
 // `mensagens`.
 void MostraPreviaRelatorio(const Relatorio& r, QWidget* pai, Mensagens& mensagens);

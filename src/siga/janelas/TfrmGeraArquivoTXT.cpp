@@ -607,7 +607,10 @@ void TfrmGeraArquivoTXT::preencheCampos(const ParametrosGeracao& p)
 void TfrmGeraArquivoTXT::carregaParametros()
 {
     try {
-        preencheCampos(LeParametros(CaminhoParametrosIni()));
+        const QString ini = CaminhoParametrosIni();
+        preencheCampos(LeParametros(ini));
+        if (const QString motivo = MotivoIniIlegivel(ini); !motivo.isEmpty())
+            m_msg.aviso(ATENCAO, MensagemIniNaoLido(ini, motivo));
     } catch (const Erro& e) {
         m_msg.erro(ATENCAO, e.texto());
     }

@@ -1,8 +1,12 @@
 #include "utilitarios/janelas/CoresGrade.h"
 
+#include "app/JanelaGrade.h"
+
 #include <QDate>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <optional>
 
 QColor CorWindows(unsigned int bgr)
 {
@@ -52,9 +56,33 @@ QWidget* DelegadoGradeDatas::createEditor(QWidget* pai, const QStyleOptionViewIt
         ed = l;
     } else {
         ed = DelegadoCoresGrade::createEditor(pai, o, i);
+        LimitaAoTamanho(ed, i);
     }
     m_editor = ed;
+    m_indiceEditor = i;
     return ed;
+}
+
+namespace {
+
+// O texto do editor de data com os brancos da máscara como zeros; nada quando o campo está vazio.
+std::optional<QDate> DataDoTexto(QString t)
+{
+    t.replace(u' ', u'0');
+    if (t == QLatin1String("00/00/0000"))
+        return std::nullopt;
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+bool DelegadoGradeDatas::dataDoEditorInvalida() const
+{
+    auto* l = qobject_cast<QLineEdit*>(m_editor);
+    if (!l || m_indiceEditor.column() != m_colunaData)
+        return false;
+    const std::optional<QDate> d = DataDoTexto(l->displayText());
+    return d && !d->isValid();
 }
 
 void DelegadoGradeDatas::setEditorData(QWidget* editor, const QModelIndex& i) const
@@ -74,16 +102,20 @@ void DelegadoGradeDatas::setModelData(QWidget* editor, QAbstractItemModel* m, co
         DelegadoCoresGrade::setModelData(editor, m, i);
         return;
     }
-    QString t = static_cast<QLineEdit*>(editor)->displayText();
-    t.replace(u' ', u'0');
-    if (t == QLatin1String("00/00/0000")) {
+    const std::optional<QDate> d = DataDoTexto(static_cast<QLineEdit*>(editor)->displayText());
+    if (!d) {
         m->setData(i, QVariant(), Qt::EditRole);
         return;
     }
-    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    // Data incompleta ou impossível: a célula fica como estava.
-    if (d.isValid())
-        m->setData(i, d, Qt::EditRole);
+    if (d->isValid()) {
+        m->setData(i, *d, Qt::EditRole);
+        return;
+    }
+    // Data incompleta ou impossível: a célula fica como estava, e a pessoa fica sabendo (como no
+    // campo de data de cima). O aviso espera o fim do tratamento do foco.
+    if (m_avisoDataInvalida)
+        QMetaObject::invokeMethod(const_cast<DelegadoGradeDatas*>(this), [aviso = m_avisoDataInvalida] { aviso(); },
+                                  Qt::QueuedConnection);
 }
 
 void DelegadoGradeDatas::destroyEditor(QWidget* editor, const QModelIndex& i) const
@@ -93,10 +125,24 @@ void DelegadoGradeDatas::destroyEditor(QWidget* editor, const QModelIndex& i) co
     DelegadoCoresGrade::destroyEditor(editor, i);
 }
 
-void DelegadoGradeDatas::confirmaEdicao()
+bool DelegadoGradeDatas::confirmaEdicao()
 {
-    if (QWidget* ed = m_editor) {
-        emit commitData(ed);
+    QWidget* ed = m_editor;
+    if (!ed)
+        return true;
+    if (dataDoEditorInvalida()) {
         emit closeEditor(ed, QAbstractItemDelegate::NoHint);
+        if (m_avisoDataInvalida)
+            m_avisoDataInvalida();
+        return false;
     }
+    emit commitData(ed);
+    emit closeEditor(ed, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DelegadoGradeDatas::descartaEdicao()
+{
+    if (QWidget* ed = m_editor)
+        emit closeEditor(ed, QAbstractItemDelegate::NoHint);
 }

@@ -31,6 +31,7 @@ void JanelaDatasEnvio::monta(QWidget* topo, QAbstractItemModel* modelo, int colu
     m_delegado = new DelegadoGradeDatas(colunaData, m_grade);
     m_delegado->defineDestaque(
         [](const QModelIndex& i) { return i.data(ListaEditavel::PapelCor).toInt() == 1; });
+    m_delegado->defineAvisoDataInvalida([this] { m_msg.aviso(QStringLiteral("Aviso"), MensagemDataInvalida()); });
     m_grade->setItemDelegate(m_delegado);
     ConfiguraGrade(m_grade, QAbstractItemView::SelectItems, true);
 
@@ -81,7 +82,8 @@ void JanelaDatasEnvio::larguraColuna(int coluna, int caracteres)
 
 bool JanelaDatasEnvio::BitAlterarClick()
 {
-    m_delegado->confirmaEdicao();
+    if (!m_delegado->confirmaEdicao())
+        return false;
     if (!m_acerto.alteraTodas(m_data->data(), linhasMostradas(), m_msg)) {
         m_data->setFocus();
         return false;
@@ -91,18 +93,17 @@ bool JanelaDatasEnvio::BitAlterarClick()
 
 bool JanelaDatasEnvio::btnOKClick()
 {
-    m_delegado->confirmaEdicao();
+    if (!m_delegado->confirmaEdicao())
+        return false;
     bool ok = false;
     return TentaComAviso(m_msg, [&] { ok = m_acerto.salva(Tdm::instancia().conexao(), m_msg); }) && ok;
 }
 
 void JanelaDatasEnvio::reject()
 {
-    if (m_delegado) {
-        // A célula em edição também é descartada.
-        m_grade->closePersistentEditor(m_grade->currentIndex());
-        m_delegado->confirmaEdicao();
-    }
+    // A célula em edição também é descartada.
+    if (m_delegado)
+        m_delegado->descartaEdicao();
     m_acerto.descarta();
     QDialog::reject();
 }

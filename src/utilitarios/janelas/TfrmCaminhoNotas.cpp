@@ -1,5 +1,6 @@
 #include "utilitarios/janelas/TfrmCaminhoNotas.h"
 
+#include "app/BarraTitulo.h"
 #include "app/Icones.h"
 #include "app/JanelaGrade.h"
 #include "funcoes/Erro.h"
@@ -8,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +54,14 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(Mensagens& mensagens, QWidget* pai)
     l->addWidget(grupo);
     l->addWidget(ajuda);
     l->addLayout(botoes);
+    // Só o botão de fechar (também no X11) e o tamanho fixo: largo o bastante para o título
+    // inteiro, com a fonte da barra de título (em geral maior e em negrito).
+    FixaBotoesBarraTitulo(this);
+    QFont fonteTitulo = font();
+    fonteTitulo.setBold(true);
+    fonteTitulo.setPointSizeF(fonteTitulo.pointSizeF() * 1.15);
+    grupo->setMinimumWidth(QFontMetrics(fonteTitulo).horizontalAdvance(windowTitle()) + 100);
+    l->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_btnOK, &QPushButton::clicked, this, &TfrmCaminhoNotas::btnOKClick);
     connect(m_btnAbrir, &QPushButton::clicked, this, &TfrmCaminhoNotas::btnAbrirClick);
@@ -63,13 +73,18 @@ void TfrmCaminhoNotas::showEvent(QShowEvent* e)
     TentaComAviso(m_msg, [&] { m_edCaminho->setText(LeCaminhoEditor()); });
 }
 
-void TfrmCaminhoNotas::btnAbrirClick()
+QString TfrmCaminhoNotas::FiltroAplicativos()
 {
 #ifdef Q_OS_WIN
-    const QString filtro = QStringLiteral("Aplicativos (*.exe)");
+    return QStringLiteral("Aplicativos (*.exe)");
 #else
-    const QString filtro = QStringLiteral("Aplicativos (*.exe);;Todos os arquivos (*)");
+    return QString();
 #endif
+}
+
+void TfrmCaminhoNotas::btnAbrirClick()
+{
+    const QString filtro = FiltroAplicativos();
     const QString inicio = m_edCaminho->text().trimmed().isEmpty()
         ? QString()
         : QFileInfo(m_edCaminho->text().trimmed()).absolutePath();

@@ -14,6 +14,9 @@ public:
     QLineEdit* edCaminho() const { return m_edCaminho; }
     QPushButton* btnAbrir() const { return m_btnAbrir; }
     QPushButton* btnOK() const { return m_btnOK; }
+    // O filtro do seletor do programa: "*.exe" só no Windows; fora dele os programas não têm
+    // extensão e o seletor mostra todos os arquivos.
+    static QString FiltroAplicativos();
 
 public slots:
     void btnOKClick();

@@ -9,6 +9,7 @@
 #include "utilitarios/janelas/CoresGrade.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,9 @@ TfrmContaContabilPI::TfrmContaContabilPI(Mensagens& mensagens, QWidget* pai)
     } larguras[] = {{"DT_INSERIR", 12}, {"CONTA", 15}, {"TITCO", 69}, {"D_C", 1}};
     for (const auto& c : larguras)
         larguraColuna(l->coluna(QString::fromLatin1(c.coluna)), c.largura);
+    // A coluna larga fica com o que sobra: numa tela de 1366x768 as outras colunas ficam à vista
+    // sem rolar para o lado.
+    wwDBGrid1()->horizontalHeader()->setSectionResizeMode(l->coluna(QStringLiteral("TITCO")), QHeaderView::Stretch);
 
     connect(m_filtrar, &QPushButton::clicked, this, &TfrmContaContabilPI::BitAplicarClick);
     connect(m_edConta, &QLineEdit::returnPressed, this, &TfrmContaContabilPI::BitAplicarClick);
@@ -81,7 +85,8 @@ void TfrmContaContabilPI::BitAplicarClick()
 
 void TfrmContaContabilPI::BitCorrigirClick()
 {
-    delegado()->confirmaEdicao();
+    if (!delegado()->confirmaEdicao())
+        return;
     TentaComAviso(m_msg, [&] { m_elenco.corrigeJaneiro(Tdm::instancia().conexao(), m_msg); });
 }
 

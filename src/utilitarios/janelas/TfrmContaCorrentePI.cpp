@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,6 +45,9 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(Mensagens& mensagens, QWidget* pai)
                     {"RECUR", 16},      {"BALCO", 6}, {"EMPRESA", 2}, {"NOME", 41}};
     for (const auto& c : larguras)
         larguraColuna(l->coluna(QString::fromLatin1(c.coluna)), c.largura);
+    // A coluna larga fica com o que sobra: numa tela de 1366x768 as outras colunas ficam à vista
+    // sem rolar para o lado.
+    wwDBGrid1()->horizontalHeader()->setSectionResizeMode(l->coluna(QStringLiteral("NOME")), QHeaderView::Stretch);
     connect(m_aplicar, &QPushButton::clicked, this, &TfrmContaCorrentePI::BitAplicarClick);
 }
 

@@ -107,6 +107,8 @@ TfrmImportaXLS::TfrmImportaXLS(Mensagens& mensagens, QWidget* pai) : QDialog(pai
     l->addWidget(m_progresso);
     l->addWidget(m_status);
 
+    // O rótulo repete a pasta do campo, também depois de trocada.
+    connect(m_edSalvar, &QLineEdit::textChanged, m_rotuloPasta, &QLabel::setText);
     connect(m_localizar, &QPushButton::clicked, this, &TfrmImportaXLS::BitLocalizarClick);
     connect(m_gerar, &QPushButton::clicked, this, &TfrmImportaXLS::BitAgisClick);
     connect(m_sair, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,6 +129,11 @@ void TfrmImportaXLS::BitLocalizarClick()
 
 bool TfrmImportaXLS::BitAgisClick()
 {
+    // Cada importação começa do zero: o progresso e o status da anterior não ficam ao lado de
+    // uma mensagem nova.
+    m_progresso->setRange(0, 1);
+    m_progresso->setValue(0);
+    m_status->clearMessage();
     ObservadorJanela obs(m_progresso, m_status);
     m_gerar->setEnabled(false);
     const ResultadoImportacao r = ImportaTabelaReceita(m_edCaminho->text(), m_edSalvar->text(), m_msg, &obs);

@@ -43,9 +43,11 @@ QVector<Leiaute> LeiautesLicitacoes() {
             CampoX(6, 50, "Veículo da publicação"),
             CampoN(7, 6, "Ano e mês da publicação (aaaamm)").com(P::Competencia),
         }),
+        // Itens e participantes vão também da licitação homologada sem adjudicação, que LICITACA
+        // deixa de fora.
         Leiaute("ITEMLIC.TXT", {
             CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
-            CampoX(3, 36, "Número da licitação").com(P::RefLicitacao).na(J::MesmoMes),
+            CampoX(3, 36, "Número da licitação").com(P::RefLicitacao).na(J::MesmoMesAdjudicada),
             CampoN(4, 6, "Número do item"),
             CampoX(5, 60, "Descrição do item"),
             CampoD(6, "Data da homologação").semBranco(),
@@ -54,7 +56,7 @@ QVector<Leiaute> LeiautesLicitacoes() {
             CampoX(9, 3, "Unidade"),
         }),
         Leiaute("PARTLIC.TXT", {
-            CampoX(2, 36, "Número da licitação").com(P::RefLicitacao).na(J::MesmoMes),
+            CampoX(2, 36, "Número da licitação").com(P::RefLicitacao).na(J::MesmoMesAdjudicada),
             CampoN(3, 4, "Unidade gestora").com(P::UnidadeGestora),
             CampoN(4, 1, "Tipo de pessoa"),
             CampoX(5, 14, "CPF/CNPJ do participante"),

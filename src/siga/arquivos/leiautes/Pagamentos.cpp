@@ -18,12 +18,14 @@ QVector<Leiaute> LeiautesPagamentos() {
             CampoN(12, 6, "Mês de referência (aaaamm)").com(P::Competencia),
             CampoN(13, 4, "Órgão"),
             CampoN(14, 10, "Subempenho"),
-            CampoX(15, 1, "Tipo do pagamento"),
+            CampoX(15, 1, "Tipo do pagamento (2: restos a pagar)").com(P::TipoPagamento),
         }),
+        // A retenção é escolhida pela unidade da receita, não pela do empenho: o empenho pode ser
+        // de outra unidade gestora, cujas pastas não são dadas.
         Leiaute("RETENCAO.TXT", {
             CampoN(2, 4, "Unidade gestora").com(P::UnidadeGestora),
             CampoN(3, 4, "Unidade orçamentária"),
-            CampoN(4, 10, "Número do empenho").com(P::RefEmpenho).na(J::AteOMes),
+            CampoN(4, 10, "Número do empenho").com(P::RefEmpenho).na(J::Qualquer),
             CampoN(5, 4, "Ano da retenção").com(P::Exercicio),
             CampoN(6, 4, "Exercício").com(P::Exercicio),
             CampoD(7, "Data da retenção").semBranco(),
