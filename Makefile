@@ -11,7 +11,7 @@ endif
 PACOTE_DIR ?= build-pacote
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build test demo screenshots bench leiautes install pacote verifica-pacote testa-instalacao clean
+.PHONY: all deps configure build test demo screenshots bench leiautes install pacote verifica-pacote testa-instalacao plataforma-windows clean
 
 all: build
 
@@ -79,5 +79,11 @@ verifica-pacote: pacote
 testa-instalacao: pacote
 	@bash scripts/testa-instalacao.sh $(PACOTE_DIR)
 
+# A metade Windows da camada de plataforma, compilada pelo MinGW-w64 num programa de console que a
+# exercita (e rodada no Wine, quando ele existe). O build completo para o Windows está no README.
+WIN_DIR ?= build-windows
+plataforma-windows: deps
+	@bash scripts/plataforma-windows.sh $(WIN_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(PACOTE_DIR)
+	rm -rf $(BUILD_DIR) $(PACOTE_DIR) $(WIN_DIR)

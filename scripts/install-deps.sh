@@ -20,6 +20,7 @@ PACOTES=(
   poppler-utils qt6-translations-l10n
   fonts-dejavu-core
   dpkg-dev file time
+  g++-mingw-w64-x86-64-posix
 )
 
 faltando=()

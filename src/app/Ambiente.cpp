@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "funcoes/Sinais.h"
+#include "plataforma/Sinais.h"
 #include <QStandardPaths>
 #include <QUrl>
 

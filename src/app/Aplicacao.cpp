@@ -6,7 +6,7 @@
 #include "config/PastaInstalacao.h"
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
-#include "funcoes/Sinais.h"
+#include "plataforma/Sinais.h"
 
 #include <QApplication>
 #include <QTimer>

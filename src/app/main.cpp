@@ -1,7 +1,7 @@
 #include "app/Aplicacao.h"
 #include "cli/LinhaComando.h"
 #include "db/AmbienteFirebird.h"
-#include "funcoes/Sinais.h"
+#include "plataforma/Sinais.h"
 
 #include <QtGlobal>
 #include <cstdio>

@@ -7,7 +7,8 @@
 #include "db/Tdm.h"
 #include "funcoes/Erro.h"
 #include "funcoes/Funcoes.h"
-#include "funcoes/Sinais.h"
+#include "plataforma/Sinais.h"
+#include "plataforma/Sistema.h"
 #include "siga/engine/Catalogo.h"
 #include "siga/engine/Execucao.h"
 #include "siga/engine/Mensagens.h"
@@ -25,18 +26,9 @@
 #include <QStringList>
 
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <cstring>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
 
 #ifndef SIGA_VERSAO
 #define SIGA_VERSAO "0.0.0.0"
@@ -480,7 +472,7 @@ void paraPorSinal() {
 // Um sinal chegou antes de a geração começar: nada foi gravado.
 int interrompida(MensagensCli& msg) {
     msg.erro(QStringLiteral("Atenção"), QStringLiteral("Geração interrompida (%1) antes de começar; nenhum arquivo foi gravado.")
-                                           .arg(SinalRecebido() == SIGTERM ? QStringLiteral("SIGTERM")
+                                           .arg(SinalRecebido() == SINAL_TERMINO ? QStringLiteral("SIGTERM")
                                                                            : QStringLiteral("Ctrl+C")));
     return CodigoSaidaSinal(SinalRecebido());
 }
@@ -728,7 +720,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     // Antes da análise só dá para olhar os argumentos; depois vale a resposta do analisador.
     bool json = QCoreApplication::arguments().contains(QStringLiteral("--json")) ||
                 QCoreApplication::arguments().contains(QStringLiteral("-json"));
-    const bool terminal = isatty(fileno(stderr)) != 0;
+    const bool terminal = plataforma::SaidaErrosNoTerminal();
     ObservadorCli obs(terminal);
     MensagensCli msg(obs);
     QString pastaGeracao;

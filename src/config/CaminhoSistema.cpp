@@ -37,24 +37,30 @@ struct ConfiguracaoVora {
     QString diretorioServidorTabdef;
 };
 
-ConfiguracaoVora leConfiguracao()
+ConfiguracaoVora leConfiguracao(const LeitorVora& le)
 {
-    const ArquivoIni ini(CaminhoVoraIni());
-    const QString secao = QStringLiteral("VORA");
     ConfiguracaoVora c;
-    c.ano = ini.le(secao, QStringLiteral("Ano"));
-    c.servidor = ini.le(secao, QStringLiteral("Servidor"));
-    c.servidorTabdef = ini.le(secao, QStringLiteral("ServidorTABDEF"), c.servidor);
-    const QString so = ini.le(secao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
+    c.ano = le(QStringLiteral("Ano"), QString());
+    c.servidor = le(QStringLiteral("Servidor"), QString());
+    c.servidorTabdef = le(QStringLiteral("ServidorTABDEF"), c.servidor);
+    const QString so = le(QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
     c.sep = so == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
-    c.caminhoBase = ini.le(secao, QStringLiteral("Caminho_Base_Dados"));
-    c.diretorioServidor = ini.le(secao, QStringLiteral("Diretorio_Servidor"));
-    c.caminhoBaseTabdef =
-        ini.le(secao, QStringLiteral("Caminho_Base_Dados_TABDEF"), raizInstalacao(c.caminhoBase));
-    c.diretorioServidorTabdef = ini.le(secao, QStringLiteral("Diretorio_Servidor_TABDEF"));
+    c.caminhoBase = le(QStringLiteral("Caminho_Base_Dados"), QString());
+    c.diretorioServidor = le(QStringLiteral("Diretorio_Servidor"), QString());
+    c.caminhoBaseTabdef = le(QStringLiteral("Caminho_Base_Dados_TABDEF"), raizInstalacao(c.caminhoBase));
+    c.diretorioServidorTabdef = le(QStringLiteral("Diretorio_Servidor_TABDEF"), QString());
     if (c.diretorioServidorTabdef.trimmed().isEmpty())
         c.diretorioServidorTabdef = c.diretorioServidor;
     return c;
+}
+
+// As chaves do vora.ini da instalação.
+ConfiguracaoVora leConfiguracao()
+{
+    const ArquivoIni ini(CaminhoVoraIni());
+    return leConfiguracao([&ini](const QString& chave, const QString& padrao) {
+        return ini.le(QStringLiteral("VORA"), chave, padrao);
+    });
 }
 
 int inteiroAno(const QString& ano)
@@ -108,7 +114,7 @@ QString comSeparadorFinal(const QString& pasta, const QString& bs)
     return terminaComSeparador(pasta) ? pasta : pasta + bs;
 }
 
-QString caminhoServidor(const QString& codigo, const ConfiguracaoVora& c, const QString& bs)
+QString caminhoServidor(const QString& codigo, const ConfiguracaoVora& c, const QString& bs, QString& criar)
 {
     const QString& sep = c.sep;
     const QString arq = QStringLiteral("ARQ");
@@ -143,33 +149,33 @@ QString caminhoServidor(const QString& codigo, const ConfiguracaoVora& c, const 
         return baseAno + QLatin1String("TEMP") + sep;
     if (codigo == QLatin1String("BKAD")) {
         const QString pasta = pastaAno + QLatin1String("BCK") + bs;
-        criaPasta(pasta);
+        criar = pasta;
         return pasta;
     }
     if (codigo == QLatin1String("BKAB")) {
-        criaPasta(pastaAno + QLatin1String("BCK") + bs);
+        criar = pastaAno + QLatin1String("BCK") + bs;
         return baseAno + QLatin1String("BCK") + sep;
     }
     if (codigo == QLatin1String("AP"))
         return c.diretorioServidor;
     if (codigo == QLatin1String("TPD")) {
         const QString pasta = pastaAno + QLatin1String("TEMP") + bs;
-        criaPasta(pasta);
+        criar = pasta;
         return pasta;
     }
     if (codigo == QLatin1String("TPB")) {
-        criaPasta(pastaAno + QLatin1String("TEMP") + bs);
+        criar = pastaAno + QLatin1String("TEMP") + bs;
         return baseAno + QLatin1String("TEMP") + sep;
     }
     if (codigo == QLatin1String("DE") || codigo == QLatin1String("DI")) {
         const QString pasta =
             pastaAno + (codigo == QLatin1String("DE") ? QLatin1String("EXPORTA") : QLatin1String("IMPORTA")) + bs;
-        criaPasta(pasta);
+        criar = pasta;
         return pasta;
     }
     if (codigo == QLatin1String("RTM")) {
         const QString pasta = c.diretorioServidor + QLatin1String("RTM") + bs;
-        criaPasta(pasta);
+        criar = pasta;
         return pasta;
     }
     if (codigo == QLatin1String("EXE"))
@@ -177,7 +183,7 @@ QString caminhoServidor(const QString& codigo, const ConfiguracaoVora& c, const 
     return QString();
 }
 
-QString caminhoLocal(const QString& codigo, const ConfiguracaoVora& c, const QString& bs)
+QString caminhoLocal(const QString& codigo, const ConfiguracaoVora& c, const QString& bs, QString& criar)
 {
     const QString arq = QStringLiteral("ARQ");
     const QString pastaAno = c.caminhoBase + arq + c.ano + bs;
@@ -204,7 +210,7 @@ QString caminhoLocal(const QString& codigo, const ConfiguracaoVora& c, const QSt
     else if (codigo == QLatin1String("RTM"))
         pasta = c.caminhoBase + QLatin1String("RTM") + bs;
     if (!pasta.isEmpty()) {
-        criaPasta(pasta);
+        criar = pasta;
         return pasta;
     }
 
@@ -226,8 +232,10 @@ QString PastaInstalacao()
         pasta = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                              : QDir::currentPath();
     }
+    // No Windows a pasta do programa vem com "/" do Qt: volta ao separador do sistema.
+    pasta = QDir::toNativeSeparators(pasta);
     if (!terminaComSeparador(pasta))
-        pasta += u'/';
+        pasta += QDir::separator();
     return pasta;
 }
 
@@ -239,12 +247,31 @@ QString CaminhoVoraIni()
     return achado.isEmpty() ? pasta + QLatin1String("vora.ini") : achado;
 }
 
-QString CaminhoSistema(const QString& codigoDado)
+QString RegraCaminhoSistema(const QString& codigoDado, const LeitorVora& le, QChar separadorEstacao,
+                            QString* pastaACriar)
 {
     const QString codigo = codigoDado.toUpper();
-    const ConfiguracaoVora c = leConfiguracao();
-    const QString bs(QDir::separator());
-    return c.servidor.isEmpty() ? caminhoLocal(codigo, c, bs) : caminhoServidor(codigo, c, bs);
+    const ConfiguracaoVora c = leConfiguracao(le);
+    const QString bs(separadorEstacao);
+    QString criar;
+    const QString caminho =
+        c.servidor.isEmpty() ? caminhoLocal(codigo, c, bs, criar) : caminhoServidor(codigo, c, bs, criar);
+    if (pastaACriar)
+        *pastaACriar = criar;
+    return caminho;
+}
+
+QString CaminhoSistema(const QString& codigo)
+{
+    const ArquivoIni ini(CaminhoVoraIni());
+    const LeitorVora le = [&ini](const QString& chave, const QString& padrao) {
+        return ini.le(QStringLiteral("VORA"), chave, padrao);
+    };
+    QString criar;
+    const QString caminho = RegraCaminhoSistema(codigo, le, QDir::separator(), &criar);
+    if (!criar.isEmpty())
+        criaPasta(criar);
+    return caminho;
 }
 
 QString FaltaNoVoraIni()

@@ -1,18 +1,14 @@
 #include "db/AmbienteFirebird.h"
 
+#include "funcoes/GravacaoSegura.h"
+#include "plataforma/Sistema.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-
-#include "funcoes/GravacaoSegura.h"
-
 #include <QStringList>
 
 #include <firebird/Interface.h>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,19 +22,19 @@ QString& motivoPastaTravas()
 // outro; senão o que há de errado com ela. Cria a pasta quando falta.
 QString problemaDaPasta(const QByteArray& caminho)
 {
-    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("não pôde ser criada (%1)").arg(CausaErroSistema(errno));
-    struct stat st {};
-    if (::lstat(caminho.constData(), &st) != 0)
-        return QStringLiteral("não pôde ser examinada (%1)").arg(CausaErroSistema(errno));
-    if (S_ISLNK(st.st_mode))
+    const plataforma::PastaPrivada p = plataforma::CriaEConferePastaPrivada(caminho.toStdString());
+    if (p.erroCriacao)
+        return QStringLiteral("não pôde ser criada (%1)").arg(CausaErroSistema(p.erroCriacao));
+    if (p.erroExame)
+        return QStringLiteral("não pôde ser examinada (%1)").arg(CausaErroSistema(p.erroExame));
+    if (p.atalho)
         return QStringLiteral("é um atalho, não uma pasta");
-    if (!S_ISDIR(st.st_mode))
+    if (!p.pasta)
         return QStringLiteral("não é uma pasta");
-    if (st.st_uid != ::getuid())
-        return QStringLiteral("pertence a outro usuário (uid %1)").arg(st.st_uid);
-    if (st.st_mode & 0077)
-        return QStringLiteral("pode ser usada por outros usuários (permissões %1)").arg(st.st_mode & 0777, 3, 8, QChar(u'0'));
+    if (!p.doUsuario)
+        return QStringLiteral("pertence a outro usuário (uid %1)").arg(p.dono);
+    if (!p.soDoUsuario)
+        return QStringLiteral("pode ser usada por outros usuários (permissões %1)").arg(p.modo, 3, 8, QChar(u'0'));
     return QString();
 }
 
@@ -49,6 +45,8 @@ QString PreparaMotorEmbutido()
     motivoPastaTravas().clear();
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return qEnvironmentVariable("FIREBIRD_LOCK");
+    if (!plataforma::PrecisaPastaTravasMotor())
+        return QString();
     QByteArrayList candidatas;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
@@ -56,7 +54,7 @@ QString PreparaMotorEmbutido()
     QByteArray temporaria = qgetenv("TMPDIR");
     if (temporaria.isEmpty())
         temporaria = "/tmp";
-    candidatas << temporaria + "/siga-tcmba-firebird-" + QByteArray::number(::getuid());
+    candidatas << temporaria + "/siga-tcmba-firebird-" + QByteArray::number(plataforma::IdUsuario());
     QStringList problemas;
     for (const QByteArray& pasta : candidatas) {
         const QString problema = problemaDaPasta(pasta);

@@ -1,7 +1,8 @@
 #include "funcoes/GravacaoSegura.h"
 
 #include "funcoes/Erro.h"
-#include "funcoes/Sinais.h"
+#include "plataforma/Arquivos.h"
+#include "plataforma/Sinais.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,18 +20,6 @@ std::function<int(const QString&)>& falhaTeste() {
     static std::function<int(const QString&)> f;
     return f;
 }
-
-// Fecha e apaga o temporário em qualquer saída antecipada.
-struct Temporario {
-    QByteArray nome;
-    int fd = -1;
-    bool renomeado = false;
-    ~Temporario() {
-        if (fd >= 0) ::close(fd);
-        if (!renomeado && !nome.isEmpty()) ::unlink(nome.constData());
-        if (!nome.isEmpty()) EsqueceTemporario(nome.constData());
-    }
-};
 
 [[noreturn]] void falha(const QString& caminho, const QString& causa) {
     throw ErroArquivo(QDir::toNativeSeparators(caminho) + QStringLiteral(": ") + causa);
@@ -45,7 +30,9 @@ struct Temporario {
 QString CausaErroSistema(int numeroErro) {
     switch (numeroErro) {
     case ENOSPC: return QStringLiteral("não há espaço livre no disco");
+#ifdef EDQUOT
     case EDQUOT: return QStringLiteral("a cota de disco do usuário acabou");
+#endif
     case EACCES:
     case EPERM: return QStringLiteral("permissão negada");
     case EROFS: return QStringLiteral("o disco é somente leitura");
@@ -56,122 +43,55 @@ QString CausaErroSistema(int numeroErro) {
     }
 }
 
-namespace {
-// A máscara só se lê trocando-a; lida uma vez ao carregar o programa, antes de haver threads
-// (a geração e o motor do banco criam arquivos noutras threads, e a troca vale para o processo).
-const mode_t MASCARA_USUARIO = [] {
-    const mode_t m = ::umask(0);
-    ::umask(m);
-    return m;
-}();
-}  // namespace
-
 QString MotivoArquivoIlegivel(const QString& caminho) {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? QString() : CausaErroSistema(errno);
-    QString motivo;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        motivo = QStringLiteral("é uma pasta");
-    } else {
-        char bloco[8192];
-        for (;;) {
-            const ssize_t n = ::read(fd, bloco, sizeof bloco);
-            if (n > 0) continue;
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) motivo = CausaErroSistema(errno);
-            break;
-        }
-    }
-    ::close(fd);
-    return motivo;
+    const int erro = plataforma::ConfereLeitura(caminho.toStdString());
+    if (erro == 0 || erro == ENOENT) return QString();
+    return erro == EISDIR ? QStringLiteral("é uma pasta") : CausaErroSistema(erro);
 }
 
 void DefineFalhaGravacaoTeste(std::function<int(const QString&)> f) { falhaTeste() = std::move(f); }
 
 void GravaArquivoSeguro(const QString& caminho, const QByteArray& bytes) {
     const QFileInfo info(caminho);
-    const QByteArray final = QFile::encodeName(info.absoluteFilePath());
-    Temporario tmp;
-    tmp.nome = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                 QStringLiteral(".XXXXXX"));
-    tmp.fd = ::mkstemp(tmp.nome.data());
-    if (tmp.fd < 0) {
-        const int e = errno;
-        tmp.nome.clear();
-        falha(caminho, QStringLiteral("não foi possível criar o arquivo (%1)").arg(CausaErroSistema(e)));
-    }
-    LembraTemporario(tmp.nome.constData());
-    // mkstemp cria com 0600; o arquivo final segue a máscara do usuário, como um arquivo novo.
-    ::fchmod(tmp.fd, 0666 & ~MASCARA_USUARIO);
-
     const int simulado = falhaTeste() ? falhaTeste()(info.absoluteFilePath()) : 0;
-    qint64 escritos = 0;
-    const char* p = bytes.constData();
-    const qint64 total = bytes.size();
-    // Um erro simulado corta a gravação no meio, como um disco que enche.
-    const qint64 limite = simulado ? total / 2 : total;
-    while (escritos < limite) {
-        const ssize_t n = ::write(tmp.fd, p + escritos, size_t(limite - escritos));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(errno)));
-        }
-        if (n == 0) falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(ENOSPC)));
-        escritos += n;
-    }
-    if (simulado) falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(simulado)));
-    if (::fsync(tmp.fd) != 0)
-        falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(errno)));
-    struct stat st {};
-    if (::fstat(tmp.fd, &st) != 0)
-        falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(errno)));
-    if (qint64(st.st_size) != total)
-        falha(caminho, QStringLiteral("o disco recebeu %1 de %2 bytes").arg(qint64(st.st_size)).arg(total));
-    const int fd = tmp.fd;
-    tmp.fd = -1;
-    if (::close(fd) != 0)
-        falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(errno)));
-    if (::rename(tmp.nome.constData(), final.constData()) != 0)
-        falha(caminho, QStringLiteral("não foi possível dar o nome final (%1)").arg(CausaErroSistema(errno)));
-    tmp.renomeado = true;
-    // A troca de nome só está no disco quando a pasta também foi sincronizada.
-    const int pasta = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
+    const plataforma::Gravacao g =
+        plataforma::GravaSubstituindo(info.absolutePath().toStdString(), info.fileName().toStdString(),
+                                      bytes.constData(), size_t(bytes.size()), simulado);
+    switch (g.etapa) {
+    case plataforma::Gravacao::Ok: return;
+    case plataforma::Gravacao::Criacao:
+        falha(caminho, QStringLiteral("não foi possível criar o arquivo (%1)").arg(CausaErroSistema(g.erro)));
+    case plataforma::Gravacao::Escrita:
+        falha(caminho, QStringLiteral("erro de gravação (%1)").arg(CausaErroSistema(g.erro)));
+    case plataforma::Gravacao::Incompleta:
+        falha(caminho, QStringLiteral("o disco recebeu %1 de %2 bytes").arg(g.noDisco).arg(qint64(bytes.size())));
+    case plataforma::Gravacao::NomeFinal:
+        falha(caminho, QStringLiteral("não foi possível dar o nome final (%1)").arg(CausaErroSistema(g.erro)));
     }
 }
 
 namespace {
 
-QByteArray nativo(const QString& caminho) { return QFile::encodeName(caminho); }
+// Caminhos para a camada do sistema: UTF-8.
+std::string nativo(const QString& caminho) { return caminho.toStdString(); }
 
 // Tipo do que há no caminho, sem seguir atalhos: 0 nada, 'f' arquivo ou atalho, 'd' pasta, 'o' outro.
 char tipoNoCaminho(const QString& caminho) {
-    struct stat st {};
-    if (::lstat(nativo(caminho).constData(), &st) != 0) return 0;
-    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return 'f';
-    return S_ISDIR(st.st_mode) ? 'd' : 'o';
+    switch (plataforma::TipoNoCaminho(nativo(caminho))) {
+    case plataforma::Tipo::Nada: return 0;
+    case plataforma::Tipo::Arquivo: return 'f';
+    case plataforma::Tipo::Pasta: return 'd';
+    case plataforma::Tipo::Outro: return 'o';
+    }
+    return 'o';
 }
 
-void sincronizaPasta(const QString& pasta) {
-    const int fd = ::open(nativo(pasta).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+void sincronizaPasta(const QString& pasta) { plataforma::SincronizaPasta(nativo(pasta)); }
 
 // Nomes das entradas de uma pasta (sem "." e "..").
 QStringList entradas(const QString& pasta) {
     QStringList nomes;
-    DIR* d = ::opendir(nativo(pasta).constData());
-    if (!d) return nomes;
-    while (const dirent* e = ::readdir(d)) {
-        const QString nome = QFile::decodeName(e->d_name);
-        if (nome != QLatin1String(".") && nome != QLatin1String("..")) nomes << nome;
-    }
-    ::closedir(d);
+    for (const std::string& nome : plataforma::EntradasDaPasta(nativo(pasta))) nomes << QString::fromStdString(nome);
     return nomes;
 }
 
@@ -180,15 +100,15 @@ void apagaPasta(const QString& pasta) {
     for (const QString& nome : entradas(pasta)) {
         const QString caminho = pasta + QChar('/') + nome;
         if (tipoNoCaminho(caminho) == 'd') apagaPasta(caminho);
-        else ::unlink(nativo(caminho).constData());
+        else plataforma::ApagaArquivo(nativo(caminho));
     }
-    ::rmdir(nativo(pasta).constData());
+    plataforma::ApagaPastaVazia(nativo(pasta));
 }
 
 void renomeia(const QString& de, const QString& para) {
-    if (::rename(nativo(de).constData(), nativo(para).constData()) != 0)
+    if (const int erro = plataforma::Renomeia(nativo(de), nativo(para)))
         throw ErroArquivo(QStringLiteral("%1: não foi possível pôr o arquivo no lugar (%2)")
-                              .arg(QDir::toNativeSeparators(para), CausaErroSistema(errno)));
+                              .arg(QDir::toNativeSeparators(para), CausaErroSistema(erro)));
 }
 
 const QString LISTA = QStringLiteral(".publicacao");
@@ -206,9 +126,9 @@ void terminaPublicacao(const QString& destino, const QString& preparo) {
         const QString alvo = destino + QChar('/') + nome;
         if (l.at(0) == '+') {
             const QString novo = preparo + QChar('/') + nome;
-            if (tipoNoCaminho(novo) == 'f') ::rename(nativo(novo).constData(), nativo(alvo).constData());
+            if (tipoNoCaminho(novo) == 'f') plataforma::Renomeia(nativo(novo), nativo(alvo));
         } else if (l.at(0) == '-' && tipoNoCaminho(alvo) == 'f') {
-            ::unlink(nativo(alvo).constData());
+            plataforma::ApagaArquivo(nativo(alvo));
         }
     }
     sincronizaPasta(destino);
@@ -230,7 +150,7 @@ void ApagaTemporariosAbandonados(const QString& pasta, const QStringList& nomes)
             if (!p.hasMatch() || !proprios.contains(p.captured(1) + p.captured(2))) continue;
         }
         const QString caminho = pasta + QChar('/') + nome;
-        if (tipoNoCaminho(caminho) == 'f') ::unlink(nativo(caminho).constData());
+        if (tipoNoCaminho(caminho) == 'f') plataforma::ApagaArquivo(nativo(caminho));
     }
 }
 
@@ -242,13 +162,13 @@ PastaPreparo::PastaPreparo(const QString& pastaDestino)
         terminaPublicacao(m_destino, m_preparo);
         apagaPasta(m_preparo);
     } else if (tipo) {
-        ::unlink(nativo(m_preparo).constData());
+        plataforma::ApagaArquivo(nativo(m_preparo));
     }
-    if (::mkdir(nativo(m_preparo).constData(), 0700) != 0)
+    if (const int erro = plataforma::CriaPastaPrivada(nativo(m_preparo)))
         throw ErroArquivo(QStringLiteral("%1: não foi possível criar a pasta de preparo (%2)")
-                              .arg(QDir::toNativeSeparators(m_preparo), CausaErroSistema(errno)));
+                              .arg(QDir::toNativeSeparators(m_preparo), CausaErroSistema(erro)));
     // Numa saída à força por sinal o preparo também some (a publicação é uma seção crítica).
-    LembraTemporario(nativo(m_preparo).constData());
+    LembraTemporario(nativo(m_preparo).c_str());
 }
 
 PastaPreparo::~PastaPreparo() { descarta(); }
@@ -256,7 +176,7 @@ PastaPreparo::~PastaPreparo() { descarta(); }
 void PastaPreparo::descarta() {
     if (m_preparo.isEmpty()) return;
     apagaPasta(m_preparo);
-    EsqueceTemporario(nativo(m_preparo).constData());
+    EsqueceTemporario(nativo(m_preparo).c_str());
     m_preparo.clear();
 }
 
@@ -284,9 +204,9 @@ QStringList PastaPreparo::publica(const QStringList& gravados, const QStringList
     QByteArray lista;
     for (const QString& nome : gravados) lista += '+' + nome.toUtf8() + '\n';
     for (const QString& nome : retirados) lista += '-' + nome.toUtf8() + '\n';
-    if (::mkdir(nativo(m_preparo + QChar('/') + ANTERIORES).constData(), 0700) != 0 && errno != EEXIST)
+    if (const int erro = plataforma::CriaPastaPrivada(nativo(m_preparo + QChar('/') + ANTERIORES)); erro && erro != EEXIST)
         throw ErroArquivo(QStringLiteral("%1: não foi possível criar a pasta de preparo (%2)")
-                              .arg(QDir::toNativeSeparators(m_preparo), CausaErroSistema(errno)));
+                              .arg(QDir::toNativeSeparators(m_preparo), CausaErroSistema(erro)));
     GravaArquivoSeguro(m_preparo + QChar('/') + LISTA, lista);
 
     QStringList afastados, colocados;
@@ -302,11 +222,11 @@ QStringList PastaPreparo::publica(const QStringList& gravados, const QStringList
     } catch (const ErroArquivo&) {
         // Desfaz na ordem inversa: os novos voltam ao preparo, os anteriores ao destino.
         for (const QString& nome : colocados)
-            ::rename(nativo(alvo(nome)).constData(), nativo(m_preparo + QChar('/') + nome).constData());
+            plataforma::Renomeia(nativo(alvo(nome)), nativo(m_preparo + QChar('/') + nome));
         for (const QString& nome : afastados)
-            ::rename(nativo(anterior(nome)).constData(), nativo(alvo(nome)).constData());
+            plataforma::Renomeia(nativo(anterior(nome)), nativo(alvo(nome)));
         sincronizaPasta(m_destino);
-        ::unlink(nativo(m_preparo + QChar('/') + LISTA).constData());
+        plataforma::ApagaArquivo(nativo(m_preparo + QChar('/') + LISTA));
         throw;
     }
     sincronizaPasta(m_destino);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -330,6 +331,63 @@ TEST(JuntaCaminho, PastaSemSeparadorContinuaPasta)
               QStringLiteral("/saida") + sep + QStringLiteral("ORGAO.TXT"));
     EXPECT_EQ(JuntaCaminho(QStringLiteral("C:\\saida\\"), QStringLiteral("a.txt")), QStringLiteral("C:\\saida\\a.txt"));
     EXPECT_EQ(JuntaCaminho(QString(), QStringLiteral("a.txt")), QStringLiteral("a.txt"));
+}
+
+// A regra com o separador do Windows e caminhos de uma estação Windows (letras de unidade,
+// barras invertidas, compartilhamento de rede), sem vora.ini nem pastas: o que o programa
+// responde no Windows. Com "/" a mesma regra é a das tabelas acima.
+TEST(RegraCaminhoSistema, EstacaoWindows)
+{
+    struct Caso {
+        const char* vora;    // chaves da seção VORA, "chave=valor" separadas por "|"
+        const char* codigo;
+        QString esperado;
+        QString criar;       // a pasta que o código cria
+    };
+    const char* local = "Ano=2013|Caminho_Base_Dados=C:\\VORA_8\\CIDADES\\X\\";
+    const char* semRaiz = "Ano=2013|Caminho_Base_Dados=D:\\vora_8\\Cidades\\";
+    const char* mapeada = "Ano=2013|Servidor=srv01|Caminho_Base_Dados=C:\\VORA_8\\CIDADES\\X\\|"
+                          "Diretorio_Servidor=Z:\\VORA_8\\CIDADES\\X\\";
+    const char* rede = "Ano=2013|Servidor=srv01|SO_Servidor=LINUX|Caminho_Base_Dados=/srv/VORA_8/x/|"
+                       "Diretorio_Servidor=\\\\srv01\\vora_8\\x\\";
+    const std::vector<Caso> casos = {
+        {local, "D", QStringLiteral("C:\\VORA_8\\CIDADES\\X\\ARQ2013\\"), {}},
+        {local, "B", QStringLiteral("C:\\VORA_8\\CIDADES\\X\\ARQ2013\\"), {}},
+        {local, "DA3", QStringLiteral("C:\\VORA_8\\CIDADES\\X\\ARQ2010\\"), {}},
+        {local, "TD", QStringLiteral("C:\\VORA_8\\TABDEF\\"), {}},
+        {local, "EXE", QStringLiteral("C:\\VORA_8\\"), {}},
+        {local, "BKAD", QStringLiteral("C:\\VORA_8\\CIDADES\\X\\ARQ2013\\BCK\\"),
+         QStringLiteral("C:\\VORA_8\\CIDADES\\X\\ARQ2013\\BCK\\")},
+        {local, "RTM", QStringLiteral("C:\\VORA_8\\CIDADES\\X\\RTM\\"), QStringLiteral("C:\\VORA_8\\CIDADES\\X\\RTM\\")},
+        {semRaiz, "TD", QStringLiteral("D:\\VORA_8\\TABDEF\\"), {}},
+        {"Ano=2013|Caminho_Base_Dados=E:\\Dados\\", "TD", QStringLiteral("E:\\Dados\\TABDEF\\"), {}},
+        {"Ano=2013|Caminho_Base_Dados=E:\\Dados", "TD", QStringLiteral("E:\\Dados\\TABDEF\\"), {}},
+        {"", "D", QStringLiteral("ARQ\\"), {}},
+        {mapeada, "D", QStringLiteral("Z:\\VORA_8\\CIDADES\\X\\ARQ2013\\"), {}},
+        {mapeada, "B", QStringLiteral("srv01:C:\\VORA_8\\CIDADES\\X\\ARQ2013\\"), {}},
+        {mapeada, "TD", QStringLiteral("Z:\\VORA_8\\TABDEF\\"), {}},
+        {mapeada, "TPB", QStringLiteral("C:\\VORA_8\\CIDADES\\X\\ARQ2013\\TEMP\\"),
+         QStringLiteral("Z:\\VORA_8\\CIDADES\\X\\ARQ2013\\TEMP\\")},
+        {mapeada, "EXE", QStringLiteral("Z:\\VORA_8\\"), {}},
+        // Servidor Linux visto por um compartilhamento: o banco com "/", a estação com "\".
+        {rede, "B", QStringLiteral("srv01:/srv/VORA_8/x/ARQ2013/"), {}},
+        {rede, "D", QStringLiteral("\\\\srv01\\vora_8\\x\\ARQ2013\\"), {}},
+        {rede, "TD", QStringLiteral("\\\\srv01\\VORA_8\\TABDEF\\"), {}},
+        {rede, "DE", QStringLiteral("\\\\srv01\\vora_8\\x\\ARQ2013\\EXPORTA\\"),
+         QStringLiteral("\\\\srv01\\vora_8\\x\\ARQ2013\\EXPORTA\\")},
+    };
+    for (const Caso& c : casos) {
+        QMap<QString, QString> chaves;
+        for (const QString& par : QString::fromUtf8(c.vora).split(u'|', Qt::SkipEmptyParts))
+            chaves.insert(par.section(u'=', 0, 0).toLower(), par.section(u'=', 1));
+        const LeitorVora le = [&chaves](const QString& chave, const QString& padrao) {
+            return chaves.value(chave.toLower(), padrao);
+        };
+        QString criar = QStringLiteral("(não informado)");
+        EXPECT_EQ(RegraCaminhoSistema(QString::fromUtf8(c.codigo), le, u'\\', &criar), c.esperado)
+            << c.vora << " " << c.codigo;
+        EXPECT_EQ(criar, c.criar) << c.vora << " " << c.codigo;
+    }
 }
 
 // Onde a instalação é procurada: VORA_DIR manda; depois a pasta do programa, só se tiver o

@@ -1,12 +1,14 @@
 #pragma once
 // A trava de uma geração: um arquivo ".siga-tcmba.trava" com o número do processo em cada pasta
 // que ela grava (a de saída, a da instalação com LOG_ERROS.XML, a de dados com TCEBAPARAM.INI),
-// preso com flock. O sistema solta a trava em qualquer saída do processo, então a de um
+// preso com flock (LockFileEx no Windows). O sistema solta a trava em qualquer saída do processo, então a de um
 // processo morto é simplesmente tomada; o arquivo some quando a geração termina, também numa
 // saída à força por sinal.
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <cstdint>
 
 class TravaGeracao {
 public:
@@ -26,7 +28,7 @@ public:
 private:
     struct Trava {
         QString caminho;
-        int fd = -1;
+        std::intptr_t alca = -1;
     };
     QVector<Trava> m_travas;
 };

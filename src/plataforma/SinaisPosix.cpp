@@ -1,4 +1,4 @@
-#include "funcoes/Sinais.h"
+#include "plataforma/Sinais.h"
 
 #include <atomic>
 #include <cerrno>
@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+
+static_assert(SIGINT == SINAL_INTERRUPCAO && SIGTERM == SINAL_TERMINO);
 
 namespace {
 

@@ -7,7 +7,14 @@
 // os temporários em gravação e as travas caem e o processo sai na hora. Código de saída:
 // 128 + sinal (130, 143). Um SIGINT que o programa recebeu ignorado (tarefa em segundo plano de
 // um script) continua ignorado; SIGTERM sempre para.
+// No Windows a vigia é o tratador do console (SetConsoleCtrlHandler): Ctrl+C conta como SIGINT;
+// Ctrl+Break, o fechamento do console, o fim da sessão e o desligamento, como SIGTERM. Os
+// códigos de saída são os mesmos.
 #include <functional>
+
+// Os números que SinalRecebido devolve, os mesmos nas duas plataformas.
+constexpr int SINAL_INTERRUPCAO = 2;  // SIGINT
+constexpr int SINAL_TERMINO = 15;     // SIGTERM
 
 // Chamar no começo do main, antes de criar qualquer thread (QCoreApplication, banco).
 void InstalaSinais();
