@@ -104,3 +104,55 @@ for e in $ESCALAS; do
 done
 echo
 echo "razão programa/piso (mediana das linhas acima): $(mediana < "$razoes")"
+
+# == Conferência: "siga-tcmba conferir" das doze pastas mensais da instalação na escala 1000
+# (geradas uma vez em <instalação>/conferir/MM e refeitas só quando o esquema ou o vora-demo
+# mudam) contra o piso "wc -l" sobre os mesmos arquivos, medido na mesma rodada, intercalado;
+# e de um mês só (março) contra o "wc -l" dele.
+ESCALA_CONF="${BENCH_ESCALA_CONFERIR:-1000}"
+pasta="$INST/e$ESCALA_CONF"
+if [ "$(cat "$pasta/.marca-bench" 2>/dev/null || true)" != "$marca" ]; then
+  echo "== Criando a instalação na escala $ESCALA_CONF em $pasta (só desta vez)" >&2
+  mkdir -p "$pasta"
+  "$DEMO" --pasta "$pasta" --substituir --escala "$ESCALA_CONF" >/dev/null
+  echo "$marca" > "$pasta/.marca-bench"
+fi
+meses="$pasta/conferir"
+if [ "$(cat "$meses/.marca-conferir" 2>/dev/null || true)" != "$marca" ]; then
+  echo "== Gerando os doze meses da escala $ESCALA_CONF em $meses (só desta vez)" >&2
+  rm -rf "$meses"; mkdir -p "$meses"
+  for m in 01 02 03 04 05 06 07 08 09 10 11 12; do
+    VORA_DIR="$pasta" "$BIN" gerar --mes "$m" --pasta "$meses/$m" >/dev/null 2>&1 || true
+  done
+  echo "$marca" > "$meses/.marca-conferir"
+fi
+echo
+printf '%-6s %-17s %10s %10s %9s %12s %12s %7s\n' escala conferência "programa s" "piso s" "pico MB" "linhas lidas" "bytes" razão
+for caso in "12 meses" "mês 03"; do
+  if [ "$caso" = "12 meses" ]; then
+    pastas=("$meses"/0? "$meses"/1?)
+  else
+    pastas=("$meses/03")
+  fi
+  arquivos=()
+  for p in "${pastas[@]}"; do arquivos+=("$p"/*.txt "$p"/*.TXT); done
+  existentes=()
+  for f in "${arquivos[@]}"; do [ -f "$f" ] && existentes+=("$f"); done
+  linhas="$(cat "${existentes[@]}" | wc -l)"
+  bytes="$(cat "${existentes[@]}" | wc -c)"
+  a="$TMP/ca"; b="$TMP/cb"; : > "$a"; : > "$b"
+  programa=("$BIN" conferir "${pastas[@]}")
+  piso=(wc -l "${existentes[@]}")
+  mede "$TMP/aquece" "${programa[@]}"; mede "$TMP/aquece" "${piso[@]}"
+  for _ in $(seq "$REPETICOES"); do
+    mede "$a" "${programa[@]}"
+    mede "$b" "${piso[@]}"
+  done
+  ta="$(cut -d' ' -f1 "$a" | mediana)"
+  tb="$(cut -d' ' -f1 "$b" | mediana)"
+  pico="$(cut -d' ' -f2 "$a" | sort -n | tail -n 1)"
+  razao="$(awk -v a="$ta" -v b="$tb" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
+  printf '%-6s %-17s %10.2f %10.2f %9.1f %12s %12s %7s\n' "$ESCALA_CONF" "$caso" "$ta" "$tb" \
+    "$(awk -v k="$pico" 'BEGIN {print k / 1024}')" "$linhas" "$bytes" "$razao"
+done
+echo "(metas da conferência: até 3x o piso, menos de 4 s e de 200 MB nos doze meses; um mês em menos de 0,5 s)"

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <array>
+#include <vector>
 #include <thread>
 
 QString NomeRegra(Regra r) {
@@ -54,7 +56,11 @@ struct Linha {
 // As linhas de um arquivo, um bloco por vez. Aceita CR LF, LF e CR sozinhos como fim de linha.
 class LeitorLinhas {
 public:
-    explicit LeitorLinhas(QFile& f) : m_f(f), m_buf(BLOCO, Qt::Uninitialized) {}
+    // `bloco`: quanto ler de cada vez (as linhas maiores que ele são "longas"). O bloco é da
+    // linha de trabalho e serve a todos os arquivos que ela lê.
+    explicit LeitorLinhas(QFile& f, qsizetype bloco = BLOCO) : m_f(f), m_buf(blocoDaLinha()), m_bloco(bloco) {
+        if (m_buf.size() < m_bloco) m_buf.resize(m_bloco);
+    }
 
     bool erro() const { return m_erro; }
     qint64 bytes() const { return m_lidos; }
@@ -88,7 +94,7 @@ public:
                 return true;
             }
             if (!m_eof) {
-                if (m_ini > 0 || m_fim < BLOCO) {
+                if (m_ini > 0 || m_fim < m_bloco) {
                     if (enche()) continue;
                 } else {
                     return linhaLonga(l);
@@ -102,6 +108,11 @@ public:
     }
 
 private:
+    static QByteArray& blocoDaLinha() {
+        static thread_local QByteArray bloco;
+        return bloco;
+    }
+
     void entrega(Linha& l, const char* s, qsizetype n, Terminador t) {
         l.d = s;
         l.n = n;
@@ -119,8 +130,8 @@ private:
             m_fim = resto;
             m_ini = 0;
         }
-        if (m_fim >= BLOCO) return false;
-        const qint64 n = m_f.read(m_buf.data() + m_fim, BLOCO - m_fim);
+        if (m_fim >= m_bloco) return false;
+        const qint64 n = m_f.read(m_buf.data() + m_fim, m_bloco - m_fim);
         if (n < 0) {
             m_erro = true;
             m_eof = true;
@@ -172,7 +183,8 @@ private:
     }
 
     QFile& m_f;
-    QByteArray m_buf;
+    QByteArray& m_buf;
+    const qsizetype m_bloco;
     QByteArray m_guarda;
     qsizetype m_ini = 0;
     qsizetype m_fim = 0;
@@ -340,7 +352,8 @@ void LeCabecalhos(InfoPasta& p) {
     for (const ArquivoPasta& a : p.arquivos) {
         QFile f(a.caminho);
         if (!f.open(QIODevice::ReadOnly)) continue;
-        LeitorLinhas leitor(f);
+        // Só as duas primeiras linhas: um bloco pequeno basta.
+        LeitorLinhas leitor(f, 4096);
         Linha l;
         if (!leitor.proxima(l) || l.longa) continue;
         if (l.n >= 152 && l.d[0] == '0') {
@@ -434,25 +447,115 @@ struct Referencia {
     int anoEmpenho = 0;     // do registro, quando o leiaute o traz
 };
 
-struct SomaParcial {
-    qint64 empenhado = 0;
-    qint64 reforco = 0;
-    qint64 anulado = 0;
-    qint64 liquidado = 0;
-    qint64 pago = 0;
-    bool temEmpenho = false;
-    qint64 regLiquidacao = 0;  // o último, onde a soma chega ao total
-    qint64 regPagamento = 0;
+// Uma chave das regras 3 e 4 e as pastas em que ela foi definida (bit i: pasta i).
+using Mascara = quint64;
+
+// Um empenho de EMPENHO: em que pastas está e as somas da regra 4 de todas as pastas.
+struct DadosEmpenho {
+    qint64 numero = 0;
+    Mascara pastas = 0;       // escrito só antes da segunda fase; depois, só lido
+    qint64 empenhado = 0, reforco = 0, anulado = 0, liquidado = 0, pago = 0;
+    int pastaEmpenho = -1;    // a de mês mais antigo
+    qint16 pastaLiquidacao = -1, arquivoLiquidacao = -1, pastaPagamento = -1, arquivoPagamento = -1;
+    qint64 regLiquidacao = 0, regPagamento = 0;
+};
+
+// Os números dos empenhos -> posição em Contexto::dados e as pastas de cada um: endereçamento
+// aberto, chave, posição e pastas lado a lado (cada registro que cita um empenho faz uma busca, e
+// a tabela não cabe no cache). O espalhamento quase mantém a ordem dos números: os arquivos vêm
+// quase em ordem de empenho, e as buscas seguidas caem perto umas das outras.
+class IndiceEmpenhos {
+public:
+    struct Posicao {
+        qint64 chave = -1;
+        Mascara pastas = 0;
+        int valor = -1;
+    };
+    void reserva(qsizetype n) {
+        qsizetype tamanho = 16;
+        while (tamanho < n * 2) tamanho *= 2;
+        m_posicoes.assign(size_t(tamanho), Posicao());
+        m_mascara = quint64(tamanho - 1);
+    }
+    // A posição do empenho, criada com `nova` quando não existe.
+    Posicao& insere(qint64 chave, int nova) {
+        for (quint64 i = espalha(chave);; i = (i + 1) & m_mascara) {
+            Posicao& p = m_posicoes[i];
+            if (p.chave == chave) return p;
+            if (p.chave < 0) {
+                p.chave = chave;
+                p.valor = nova;
+                return p;
+            }
+        }
+    }
+    const Posicao* procura(qint64 chave) const {
+        if (m_posicoes.empty()) return nullptr;
+        for (quint64 i = espalha(chave);; i = (i + 1) & m_mascara) {
+            const Posicao& p = m_posicoes[i];
+            if (p.chave == chave) return &p;
+            if (p.chave < 0) return nullptr;
+        }
+    }
+
+private:
+    quint64 espalha(qint64 chave) const { return (quint64(chave) ^ (quint64(chave) >> 24)) & m_mascara; }
+    std::vector<Posicao> m_posicoes;
+    quint64 m_mascara = 0;
+};
+
+// O que a leitura dos arquivos que citam chaves consulta: as chaves definidas nas pastas (lidas
+// antes, e só lidas depois) e os meses das pastas; e onde ela soma os valores por empenho.
+struct Contexto {
+    QVector<int> anos, meses;                        // por pasta
+    IndiceEmpenhos indice;
+    std::vector<DadosEmpenho> dados;
+    QHash<QByteArray, Mascara> definidas[int(Chave::Nenhuma)];
+    std::array<std::mutex, 64> travas;               // por faixa de empenhos, ao somar
+
+    int chaveMes(int pasta) const { return anos[pasta] * 100 + meses[pasta]; }
+
+    // Soma o valor de um registro no empenho; guarda onde está o último (pasta, arquivo, registro)
+    // que mexeu no liquidado ou no pago, para o achado apontar o registro.
+    void soma(int e, Papel p, char tipo, qint64 valor, int pasta, int arquivo, qint64 registro) {
+        const std::lock_guard<std::mutex> trava(travas[size_t(e) % travas.size()]);
+        DadosEmpenho& d = dados[size_t(e)];
+        const auto maisTarde = [&](int antes, qint64 regAntes) {
+            return antes < 0 || chaveMes(pasta) > chaveMes(antes) || (chaveMes(pasta) == chaveMes(antes) && registro > regAntes);
+        };
+        switch (p) {
+        case Papel::ValorMovimento:
+            if (tipo == 'D') d.anulado += valor;
+            else if (tipo == 'A') d.reforco += valor;
+            break;
+        case Papel::ValorLiquidado:
+            d.liquidado += valor;
+            if (maisTarde(d.pastaLiquidacao, d.regLiquidacao)) {
+                d.pastaLiquidacao = qint16(pasta);
+                d.arquivoLiquidacao = qint16(arquivo);
+                d.regLiquidacao = registro;
+            }
+            break;
+        case Papel::ValorPago:
+            d.pago += valor;
+            if (maisTarde(d.pastaPagamento, d.regPagamento)) {
+                d.pastaPagamento = qint16(pasta);
+                d.arquivoPagamento = qint16(arquivo);
+                d.regPagamento = registro;
+            }
+            break;
+        default: break;
+        }
+    }
 };
 
 struct ResultadoArquivo {
     QVector<Achado> achados;
     qint64 linhas = 0;
     qint64 bytes = 0;
-    QSet<qint64> empenhos;
+    std::vector<std::pair<qint64, qint64>> empenhados;  // EMPENHO: número e valor empenhado, na ordem lida
     QSet<QByteArray> definidas[int(Chave::Nenhuma)];
-    QHash<QByteArray, Referencia> referencias;  // a chave (um byte) e o valor
-    QHash<qint64, SomaParcial> somas;
+    QHash<QByteArray, Referencia> pendentes;         // referências não achadas: a chave (um byte) e o valor
 };
 
 // Os campos do cabeçalho, para dar nome e posição aos achados.
@@ -498,8 +601,10 @@ enum Problema {
 
 class ConferenteArquivo {
 public:
-    ConferenteArquivo(const InfoPasta& pasta, const ArquivoPasta& arquivo, const TabelasCodigos& tabelas, int repeticoes)
-        : m_pasta(pasta), m_arq(arquivo), m_tab(tabelas), m_repeticoes(repeticoes) {}
+    ConferenteArquivo(const InfoPasta& pasta, int indicePasta, const ArquivoPasta& arquivo, int indiceArquivo,
+                      const TabelasCodigos& tabelas, Contexto& contexto, int repeticoes)
+        : m_pasta(pasta), m_indice(indicePasta), m_arq(arquivo), m_indiceArquivo(indiceArquivo), m_tab(tabelas),
+          m_ctx(contexto), m_repeticoes(repeticoes) {}
 
     ResultadoArquivo confere() {
         QFile f(m_arq.caminho);
@@ -763,6 +868,7 @@ private:
                  QStringLiteral("GERE O ARQUIVO DE NOVO COM O CÓDIGO DA UNIDADE GESTORA NO TCM"));
         } else {
             m_unidade = QString::number(ug);
+            m_unidadeNumero = ug;
             if (!m_pasta.unidade.isEmpty() && m_unidade != m_pasta.unidade)
                 acha(P_CAB_UNIDADE, Gravidade::Erro, Regra::Moldura, 1, campo(6), valor(6),
                      QStringLiteral("ARQUIVO DA UNIDADE GESTORA %1; OS DEMAIS ARQUIVOS DA PASTA SÃO DA %2")
@@ -855,8 +961,14 @@ private:
         bool restos = false;
         Papel papelValor = Papel::Nenhum;
         qint64 valor = -1;
-        const int ultimo = lei.ultimoDetalhe();
-        for (int i = lei.primeiroDetalhe(); i <= ultimo; ++i) {
+        if (m_visitar.isEmpty()) {
+            // Só os campos com algo a conferir: um texto X sem papel não tem.
+            for (int i = lei.primeiroDetalhe(); i <= lei.ultimoDetalhe(); ++i) {
+                const CampoLeiaute& c = lei.campos[i];
+                if (c.papel != Papel::Nenhum || (c.notacao != Notacao::X && c.notacao != Notacao::E)) m_visitar << i;
+            }
+        }
+        for (const int i : std::as_const(m_visitar)) {
             const CampoLeiaute& c = lei.campos[i];
             const char* v = d + c.inicio - 1;
             const int w = c.largura;
@@ -877,7 +989,7 @@ private:
             case Papel::UnidadeGestora: {
                 bool vazio = false;
                 const qint64 ug = valorN(v, w, &vazio);
-                if (!m_unidade.isEmpty() && (vazio || QString::number(ug) != m_unidade))
+                if (m_unidadeNumero >= 0 && (vazio || ug != m_unidadeNumero))
                     achaSe(P_UNIDADE, &c, n, [&] {
                         acha(P_UNIDADE, Gravidade::Erro, Regra::Campos, n, &c, texto(v, w),
                              QStringLiteral("UNIDADE GESTORA DIFERENTE DA DO CABEÇALHO (%1)").arg(m_unidade),
@@ -922,8 +1034,11 @@ private:
             case Papel::RefContrato:
             case Papel::RefConvenio:
             case Papel::RefObra: {
-                const QByteArray k = QByteArray(v, w).trimmed();
-                if (!k.isEmpty()) referencia(chaveReferida(c.papel), c, i, k, n, 0);
+                // Sem cópia: só uma referência não achada é guardada.
+                int a = 0, b = w;
+                while (a < b && v[a] == ' ') ++a;
+                while (b > a && v[b - 1] == ' ') --b;
+                if (b > a) referenciaChave(chaveReferida(c.papel), c, i, QByteArray::fromRawData(v + a, b - a), n);
                 break;
             }
             case Papel::FonteTCM:
@@ -950,41 +1065,47 @@ private:
         // Um pagamento de restos a pagar é de um empenho de outro exercício, fora de EMPENHO.
         if (empenho < 0 || restos) return;
         const CampoLeiaute& c = lei.campos[campoEmpenho];
-        if (c.papel == Papel::ChaveEmpenho) m_r.empenhos.insert(empenho);
-        else referencia(Chave::Empenho, c, campoEmpenho, QByteArray::number(empenho), n, anoEmpenho);
-        if (papelValor != Papel::Nenhum) soma(papelValor, tipoMovimento, empenho, valor, n);
+        if (c.papel == Papel::ChaveEmpenho) {
+            m_r.empenhados.emplace_back(empenho, papelValor == Papel::ValorEmpenhado && valor > 0 ? valor : 0);
+            return;
+        }
+        // Só os empenhos que estão em EMPENHO de alguma pasta somam para a regra 4.
+        const IndiceEmpenhos::Posicao* pos = m_ctx.indice.procura(empenho);
+        const Mascara m = pos ? pos->pastas : 0;
+        const int e = pos ? pos->valor : -1;
+        if (!achaEmpenho(m)) referencia(Chave::Empenho, c, campoEmpenho, QByteArray::number(empenho), n, anoEmpenho);
+        if (e >= 0 && papelValor != Papel::Nenhum && valor >= 0)
+            m_ctx.soma(e, papelValor, tipoMovimento, valor, m_indice, m_indiceArquivo, n);
     }
 
-    void soma(Papel p, char tipo, qint64 empenho, qint64 valor, qint64 n) {
-        if (valor < 0) return;
-        SomaParcial& s = m_r.somas[empenho];
-        switch (p) {
-        case Papel::ValorEmpenhado:
-            s.empenhado += valor;
-            s.temEmpenho = true;
-            break;
-        case Papel::ValorMovimento:
-            if (tipo == 'D') s.anulado += valor;
-            else if (tipo == 'A') s.reforco += valor;
-            break;
-        case Papel::ValorLiquidado:
-            s.liquidado += valor;
-            s.regLiquidacao = n;
-            break;
-        case Papel::ValorPago:
-            s.pago += valor;
-            s.regPagamento = n;
-            break;
-        default: break;
+    // O empenho está em EMPENHO de uma pasta do mesmo mês ou de um anterior (ou de uma pasta de
+    // mês desconhecido).
+    bool achaEmpenho(Mascara m) const {
+        const int ano = m_ctx.anos[m_indice], mes = m_ctx.meses[m_indice];
+        for (int k = 0; m != 0 && k < MAXIMO_PASTAS; ++k, m >>= 1)
+            if ((m & 1) && (mes == 0 || m_ctx.meses[k] == 0 || (m_ctx.anos[k] == ano && m_ctx.meses[k] <= mes))) return true;
+        return false;
+    }
+
+    void referenciaChave(Chave chave, const CampoLeiaute& c, int indice, const QByteArray& valor, qint64 n) {
+        Mascara m = m_ctx.definidas[int(chave)].value(valor);
+        bool achou = false;
+        if (c.janela == Janela::MesmoMes || c.janela == Janela::MesmoMesAdjudicada) {
+            const int ano = m_ctx.anos[m_indice], mes = m_ctx.meses[m_indice];
+            for (int k = 0; m != 0 && !achou; ++k, m >>= 1)
+                achou = (m & 1) && (k == m_indice || (mes > 0 && m_ctx.anos[k] == ano && m_ctx.meses[k] == mes));
+        } else {
+            achou = m != 0;
         }
+        if (!achou) referencia(chave, c, indice, valor, n, 0);
     }
 
     void referencia(Chave chave, const CampoLeiaute& c, int indice, const QByteArray& valor, qint64 n, int anoEmpenho) {
-        Referencia& r = m_r.referencias[char('0' + int(chave)) + valor];
+        Referencia& r = m_r.pendentes[char('0' + int(chave)) + valor];
         if (r.vezes++ == 0) {
             r.chave = chave;
             r.janela = c.janela;
-            r.valor = valor;
+            r.valor = QByteArray(valor.constData(), valor.size());  // o valor pode apontar para o bloco lido
             r.campo = indice;
             r.registro = n;
             r.anoEmpenho = anoEmpenho;
@@ -1114,14 +1235,19 @@ private:
     }
 
     const InfoPasta& m_pasta;
+    const int m_indice;
     const ArquivoPasta& m_arq;
     const TabelasCodigos& m_tab;
+    const int m_indiceArquivo;
+    Contexto& m_ctx;
     const int m_repeticoes;
     ResultadoArquivo m_r;
     QHash<int, int> m_vezes;
     QHash<int, Achado> m_modelo;
     QHash<int, qint64> m_ultima;
     QString m_unidade;
+    qint64 m_unidadeNumero = -1;
+    QVector<int> m_visitar;  // os campos do detalhe que a regra 2 lê
     qint64 m_anterior = 1;
     bool m_rodape = false;
     int m_tamanhoSemLeiaute = 0;
@@ -1202,17 +1328,6 @@ struct Tarefa {
     int arquivo;
 };
 
-// Uma chave das regras 3 e 4 e as pastas em que ela foi definida (bit i: pasta i).
-using Mascara = quint64;
-
-struct SomaGlobal {
-    qint64 empenhado = 0, reforco = 0, anulado = 0, liquidado = 0, pago = 0;
-    int pastaEmpenho = -1;        // a de mês mais antigo
-    int pastaLiquidacao = -1, pastaPagamento = -1;
-    int arquivoLiquidacao = -1, arquivoPagamento = -1;
-    qint64 regLiquidacao = 0, regPagamento = 0;
-};
-
 }  // namespace
 
 ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesConferencia& opcoes,
@@ -1281,39 +1396,75 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
                                                    : QString::number(p.ano))
                                       : QString());
 
-    // Os arquivos, em paralelo: o maior primeiro.
-    QVector<Tarefa> tarefas;
+    // Os arquivos, em paralelo, o maior primeiro, em duas fases: primeiro os donos das chaves
+    // (EMPENHO, LICITACA, CONTRATO, CONVENIO, OBRA) de todas as pastas; depois os demais, que
+    // procuram cada chave citada já ao ler o registro e só guardam as que não acharam. Assim a
+    // memória fica nas chaves e nas somas por empenho, e não em cada referência lida.
+    const auto dono = [](const ArquivoPasta& a) {
+        if (!a.leiaute) return false;
+        for (const CampoLeiaute& c : a.leiaute->campos)
+            if (chaveDefinida(c.papel) != Chave::Nenhuma) return true;
+        return false;
+    };
+    QVector<Tarefa> fases[2];
     for (int i = 0; i < np; ++i)
-        for (int j = 0; j < pastas[i].arquivos.size(); ++j) tarefas.push_back({i, j});
-    std::stable_sort(tarefas.begin(), tarefas.end(), [&](const Tarefa& a, const Tarefa& b) {
-        return pastas[a.pasta].arquivos[a.arquivo].tamanho > pastas[b.pasta].arquivos[b.arquivo].tamanho;
-    });
+        for (int j = 0; j < pastas[i].arquivos.size(); ++j) fases[dono(pastas[i].arquivos[j]) ? 0 : 1].push_back({i, j});
+    Contexto ctx;
+    for (const InfoPasta& p : pastas) {
+        ctx.anos << p.ano;
+        ctx.meses << p.mes;
+    }
+    const auto chaveMes = [&](int i) { return pastas[i].ano * 100 + pastas[i].mes; };
     QVector<QVector<ResultadoArquivo>> resultados(np);
     for (int i = 0; i < np; ++i) resultados[i].resize(pastas[i].arquivos.size());
-    std::atomic<int> proxima{0};
-    const auto trabalha = [&] {
-        for (int t; (t = proxima++) < tarefas.size();) {
-            const Tarefa& x = tarefas[t];
-            const InfoPasta& p = pastas[x.pasta];
-            const ArquivoPasta& a = p.arquivos[x.arquivo];
-            if (progresso) progresso(p.pasta, a.nome);
-            resultados[x.pasta][x.arquivo] = ConferenteArquivo(p, a, tabelas, qMax(1, opcoes.repeticoes)).confere();
-        }
-    };
     int nLinhas = opcoes.linhas > 0 ? opcoes.linhas : qBound(1, QThread::idealThreadCount(), 4);
-    nLinhas = qMin(nLinhas, int(qMax<qsizetype>(1, tarefas.size())));
-    {
+    for (QVector<Tarefa>& tarefas : fases) {
+        std::stable_sort(tarefas.begin(), tarefas.end(), [&](const Tarefa& a, const Tarefa& b) {
+            return pastas[a.pasta].arquivos[a.arquivo].tamanho > pastas[b.pasta].arquivos[b.arquivo].tamanho;
+        });
+        std::atomic<int> proxima{0};
+        const auto trabalha = [&] {
+            for (int t; (t = proxima++) < tarefas.size();) {
+                const Tarefa& x = tarefas[t];
+                const InfoPasta& p = pastas[x.pasta];
+                const ArquivoPasta& a = p.arquivos[x.arquivo];
+                if (progresso) progresso(p.pasta, a.nome);
+                resultados[x.pasta][x.arquivo] =
+                    ConferenteArquivo(p, x.pasta, a, x.arquivo, tabelas, ctx, qMax(1, opcoes.repeticoes)).confere();
+            }
+        };
+        const int n = qMin(nLinhas, int(qMax<qsizetype>(1, tarefas.size())));
         std::vector<std::thread> linhas;
-        for (int i = 1; i < nLinhas; ++i) linhas.emplace_back(trabalha);
+        for (int i = 1; i < n; ++i) linhas.emplace_back(trabalha);
         trabalha();
         for (std::thread& t : linhas) t.join();
+        if (&tarefas != &fases[0]) break;
+        // Fim dos donos: as chaves e os empenhos de todas as pastas, para a segunda fase.
+        qsizetype totalEmpenhos = 0;
+        for (const Tarefa& x : tarefas) totalEmpenhos += qsizetype(resultados[x.pasta][x.arquivo].empenhados.size());
+        ctx.indice.reserva(totalEmpenhos);
+        ctx.dados.reserve(size_t(totalEmpenhos));
+        for (const Tarefa& x : tarefas) {
+            ResultadoArquivo& r = resultados[x.pasta][x.arquivo];
+            const Mascara bit = Mascara(1) << x.pasta;
+            for (const auto& [numero, valor] : r.empenhados) {
+                IndiceEmpenhos::Posicao& pos = ctx.indice.insere(numero, int(ctx.dados.size()));
+                if (pos.valor == int(ctx.dados.size())) ctx.dados.emplace_back().numero = numero;
+                pos.pastas |= bit;
+                DadosEmpenho& d = ctx.dados[size_t(pos.valor)];
+                d.pastas |= bit;
+                d.empenhado += valor;
+                if (d.pastaEmpenho < 0 || chaveMes(x.pasta) < chaveMes(d.pastaEmpenho)) d.pastaEmpenho = x.pasta;
+            }
+            std::vector<std::pair<qint64, qint64>>().swap(r.empenhados);
+            for (int k = 0; k < int(Chave::Nenhuma); ++k) {
+                for (const QByteArray& v : std::as_const(r.definidas[k])) ctx.definidas[k][v] |= bit;
+                r.definidas[k] = {};
+            }
+        }
     }
 
-    // Regras 3 e 4: as chaves e as somas de todas as pastas.
-    const auto chaveMes = [&](int i) { return pastas[i].ano * 100 + pastas[i].mes; };
-    QHash<qint64, Mascara> empenhos;
-    QHash<QByteArray, Mascara> definidas[int(Chave::Nenhuma)];
-    QHash<qint64, SomaGlobal> somas;
+    // Regras 3 e 4: as referências que não acharam o dono e as somas por empenho.
     QSet<QPair<int, int>> mesesDados;
     for (int i = 0; i < np; ++i)
         if (pastas[i].legivel && pastas[i].mes > 0) mesesDados.insert({pastas[i].ano, pastas[i].mes});
@@ -1321,36 +1472,10 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
     for (int i = 0; i < np; ++i)
         if (pastas[i].mes > 0) ultimoMes = qMax(ultimoMes, chaveMes(i));
     for (int i = 0; i < np; ++i) {
-        for (int j = 0; j < resultados[i].size(); ++j) {
-            ResultadoArquivo& r = resultados[i][j];
+        for (const ResultadoArquivo& r : std::as_const(resultados[i])) {
             ++res.arquivos;
             res.registros += r.linhas;
             res.bytes += r.bytes;
-            for (qint64 e : r.empenhos) empenhos[e] |= Mascara(1) << i;
-            for (int k = 0; k < int(Chave::Nenhuma); ++k)
-                for (const QByteArray& v : r.definidas[k]) definidas[k][v] |= Mascara(1) << i;
-            for (auto it = r.somas.cbegin(); it != r.somas.cend(); ++it) {
-                SomaGlobal& s = somas[it.key()];
-                const SomaParcial& x = it.value();
-                s.empenhado += x.empenhado;
-                s.reforco += x.reforco;
-                s.anulado += x.anulado;
-                s.liquidado += x.liquidado;
-                s.pago += x.pago;
-                if (x.temEmpenho && (s.pastaEmpenho < 0 || chaveMes(i) < chaveMes(s.pastaEmpenho))) s.pastaEmpenho = i;
-                const auto maisTarde = [&](int pasta) { return pasta < 0 || chaveMes(i) >= chaveMes(pasta); };
-                if (x.regLiquidacao > 0 && maisTarde(s.pastaLiquidacao)) {
-                    s.pastaLiquidacao = i;
-                    s.arquivoLiquidacao = j;
-                    s.regLiquidacao = x.regLiquidacao;
-                }
-                if (x.regPagamento > 0 && maisTarde(s.pastaPagamento)) {
-                    s.pastaPagamento = i;
-                    s.arquivoPagamento = j;
-                    s.regPagamento = x.regPagamento;
-                }
-            }
-            r.somas.clear();
         }
     }
     // Todos os meses de `de` a `ate` (aaaamm, do mesmo ano) estão entre as pastas dadas.
@@ -1365,30 +1490,26 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
         const InfoPasta& p = pastas[i];
         for (int j = 0; j < resultados[i].size(); ++j) {
             const ArquivoPasta& a = p.arquivos[j];
-            for (const Referencia& ref : std::as_const(resultados[i][j].referencias)) {
-                bool achou = false;
+            // Na ordem dos registros: os primeiros aparecem um a um, os demais numa contagem.
+            QVector<const Referencia*> refs;
+            for (const Referencia& ref : std::as_const(resultados[i][j].pendentes)) refs << &ref;
+            std::sort(refs.begin(), refs.end(), [](const Referencia* x, const Referencia* y) {
+                return std::tie(x->registro, x->campo, x->valor) < std::tie(y->registro, y->campo, y->valor);
+            });
+            QHash<int, int> porGrupo;       // (campo, gravidade) -> achados
+            QHash<int, Achado> ultimo;      // o último, modelo da contagem
+            QHash<int, qint64> ocorrencias; // registros citando as referências contadas
+            QVector<Achado> doArquivo;
+            for (const Referencia* pr : refs) {
+                const Referencia& ref = *pr;
                 Gravidade g = Gravidade::Aviso;
                 if (ref.chave == Chave::Empenho) {
-                    const qint64 e = ref.valor.toLongLong();
-                    const Mascara m = empenhos.value(e);
-                    for (int k = 0; k < np && !achou; ++k)
-                        achou = (m >> k & 1) && (p.mes == 0 || pastas[k].mes == 0 ||
-                                                 (pastas[k].ano == p.ano && pastas[k].mes <= p.mes));
-                    if (achou) continue;
                     // Um empenho de outro ano não está no EMPENHO deste exercício.
                     if (ref.anoEmpenho != 0 && p.ano > 0 && ref.anoEmpenho != p.ano) continue;
                     if (ref.janela == Janela::AteOMes && p.mes > 0 && cobertos(p.ano * 100 + 1, chaveMes(i)))
                         g = Gravidade::Erro;
-                } else {
-                    const Mascara m = definidas[int(ref.chave)].value(ref.valor);
-                    if (ref.janela == Janela::MesmoMes || ref.janela == Janela::MesmoMesAdjudicada) {
-                        for (int k = 0; k < np && !achou; ++k)
-                            achou = (m >> k & 1) && (k == i || (p.mes > 0 && chaveMes(k) == chaveMes(i)));
-                        if (ref.janela == Janela::MesmoMes) g = Gravidade::Erro;
-                    } else {
-                        achou = m != 0;
-                    }
-                    if (achou) continue;
+                } else if (ref.janela == Janela::MesmoMes) {
+                    g = Gravidade::Erro;
                 }
                 const CampoLeiaute& c = a.leiaute->campos[ref.campo];
                 Achado x;
@@ -1418,22 +1539,45 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
                     x.solucao = QStringLiteral("INCLUA O REGISTRO EM %1 OU CORRIJA O NÚMERO NESTE ARQUIVO; GERE OS ARQUIVOS "
                                                "DO MÊS DE NOVO").arg(dono);
                 } else {
-                    x.erro = QStringLiteral("%1 NÃO ENCONTRADO EM %2 NAS PASTAS DADAS (PODE ESTAR NUM MÊS%3 NÃO INFORMADO)%4")
+                    x.erro = QStringLiteral("%1 NÃO ENCONTRADO EM %2 NAS PASTAS DADAS (PODE ESTAR NUM MÊS NÃO INFORMADO%3)%4")
                                  .arg(oque, dono,
                                       ref.chave == Chave::Empenho && ref.janela == Janela::Qualquer
-                                          ? QStringLiteral(" OU NUMA UNIDADE GESTORA")
+                                          ? QStringLiteral(" OU SER DE OUTRA UNIDADE GESTORA")
                                           : QString(),
                                       vezes);
                     x.solucao = QStringLiteral("CONFIRA JUNTO COM AS PASTAS DOS MESES ANTERIORES: DÊ TODAS AS PASTAS DO ANO "
                                                "ATÉ ESTE MÊS");
                 }
-                depois[i] << x;
+                const int grupo = ref.campo * 2 + (g == Gravidade::Erro ? 1 : 0);
+                if (++porGrupo[grupo] <= qMax(1, opcoes.repeticoes)) {
+                    doArquivo << x;
+                } else {
+                    ultimo[grupo] = x;
+                    ocorrencias[grupo] += ref.vezes;
+                }
             }
-            resultados[i][j].referencias.clear();
+            QList<int> grupos = ultimo.keys();
+            std::sort(grupos.begin(), grupos.end());
+            for (const int grupo : grupos) {
+                Achado x = ultimo.value(grupo);
+                const int mais = porGrupo.value(grupo) - qMax(1, opcoes.repeticoes);
+                x.valor.clear();
+                x.erro = QStringLiteral("E MAIS %1 NÚMERO%2 DESTE CAMPO NA MESMA SITUAÇÃO (EM %3 REGISTRO%4; O ÚLTIMO NA "
+                                        "LINHA %5)")
+                             .arg(mais)
+                             .arg(mais == 1 ? QString() : QStringLiteral("S"))
+                             .arg(ocorrencias.value(grupo))
+                             .arg(ocorrencias.value(grupo) == 1 ? QString() : QStringLiteral("S"))
+                             .arg(x.registro);
+                doArquivo << x;
+            }
+            depois[i] += doArquivo;
+            resultados[i][j].pendentes = {};
         }
     }
-    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
-        const SomaGlobal& s = it.value();
+    QVector<QVector<Achado>> somasAchadas(np);
+    for (const DadosEmpenho& s : ctx.dados) {
+        const qint64 numero = s.numero;
         if (s.pastaEmpenho < 0) continue;
         const qint64 empenhado = s.empenhado + s.reforco - s.anulado;
         const bool completo = cobertos(chaveMes(s.pastaEmpenho), ultimoMes);
@@ -1454,28 +1598,35 @@ ResultadoConferencia ConferePastas(const QStringList& pastasDadas, const OpcoesC
             x.valor = valor;
             x.erro = completo ? erro : erro + QStringLiteral(" NAS PASTAS DADAS (FALTA ALGUM MÊS ENTRE O EMPENHO E A ÚLTIMA PASTA)");
             x.solucao = solucao;
-            depois[pasta] << x;
+            somasAchadas[pasta] << x;
         };
         if (s.liquidado > empenhado && s.pastaLiquidacao >= 0)
             achado(s.pastaLiquidacao, s.arquivoLiquidacao, s.regLiquidacao, Papel::ValorLiquidado, centavos(s.liquidado),
                    QStringLiteral("EMPENHO %1: LIQUIDADO %2 MAIOR QUE O EMPENHADO %3 (EMPENHO %4, REFORÇOS %5, ANULAÇÕES %6)")
-                       .arg(it.key())
+                       .arg(numero)
                        .arg(centavos(s.liquidado), centavos(empenhado), centavos(s.empenhado), centavos(s.reforco),
                             centavos(s.anulado)),
                    QStringLiteral("CONFIRA AS LIQUIDAÇÕES E AS ANULAÇÕES DO EMPENHO NO MÓDULO CONTAS E GERE OS ARQUIVOS DE NOVO"));
         if (s.pago > s.liquidado && s.pastaPagamento >= 0)
             achado(s.pastaPagamento, s.arquivoPagamento, s.regPagamento, Papel::ValorPago, centavos(s.pago),
-                   QStringLiteral("EMPENHO %1: PAGO %2 MAIOR QUE O LIQUIDADO %3").arg(it.key()).arg(centavos(s.pago), centavos(s.liquidado)),
+                   QStringLiteral("EMPENHO %1: PAGO %2 MAIOR QUE O LIQUIDADO %3").arg(numero).arg(centavos(s.pago), centavos(s.liquidado)),
                    QStringLiteral("CONFIRA OS PAGAMENTOS E AS LIQUIDAÇÕES DO EMPENHO NO MÓDULO CONTAS E GERE OS ARQUIVOS DE NOVO"));
     }
 
+    // As somas saem de uma tabela sem ordem: na ordem dos registros.
+    for (int i = 0; i < np; ++i) {
+        std::sort(somasAchadas[i].begin(), somasAchadas[i].end(), [](const Achado& a, const Achado& b) {
+            return std::tie(a.arquivo, a.registro, a.erro) < std::tie(b.arquivo, b.registro, b.erro);
+        });
+        depois[i] += somasAchadas[i];
+    }
     // Por pasta, na ordem dada: os da pasta, os dos arquivos na ordem da geração, os das regras 3 e 4.
     for (int i = 0; i < np; ++i) {
         res.achados += pastas[i].achados;
         for (ResultadoArquivo& r : resultados[i]) res.achados += r.achados;
-        std::stable_sort(depois[i].begin(), depois[i].end(), [&](const Achado& a, const Achado& b) {
-            return std::tie(a.arquivo, a.registro, a.campo, a.valor) < std::tie(b.arquivo, b.registro, b.campo, b.valor);
-        });
+        // Por arquivo (a ordem dentro de cada um já é a dos registros, com as contagens no fim).
+        std::stable_sort(depois[i].begin(), depois[i].end(),
+                         [&](const Achado& a, const Achado& b) { return a.arquivo < b.arquivo; });
         res.achados += depois[i];
     }
     for (const Achado& a : res.achados) (a.gravidade == Gravidade::Erro ? res.erros : res.avisos)++;

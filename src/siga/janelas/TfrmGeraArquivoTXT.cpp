@@ -15,6 +15,7 @@
 #include "siga/engine/Parametros.h"
 #include "siga/janelas/Relatorio.h"
 #include "siga/janelas/TFrmErros.h"
+#include "siga/janelas/TfrmConferencia.h"
 #include "utilitarios/CaminhoEditor.h"
 #include "utilitarios/DadosCliente.h"
 #include "utilitarios/SequenciaImportacao.h"
@@ -161,13 +162,17 @@ void TfrmGeraArquivoTXT::montaTela()
     m_paginas->addTab(m_abaSql, QStringLiteral("SQL dos Arquivos"));
 
     m_btnSequencia = new QPushButton(QStringLiteral("Sequência de Importação"), this);
+    m_btnConferir = new QPushButton(QStringLiteral("Conferir"), this);
+    m_btnConferir->setToolTip(QStringLiteral("Confere os arquivos da pasta antes do envio: moldura, campos, "
+                                             "referências entre arquivos e somas por empenho."));
     m_btnGerar = new QPushButton(IconeGerarArquivos(), QStringLiteral("Gerar Arquivos"), this);
     m_btnParar = new QPushButton(IconeSair(), QStringLiteral("Fechar"), this);
-    for (QPushButton* b : {m_btnSequencia, m_btnGerar, m_btnParar}) {
+    for (QPushButton* b : {m_btnSequencia, m_btnConferir, m_btnGerar, m_btnParar}) {
         b->setAutoDefault(false);
         b->setMinimumHeight(30);
     }
     connect(m_btnSequencia, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnSequenciaClick);
+    connect(m_btnConferir, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnConferirClick);
     connect(m_btnGerar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnGeraArqClick);
     connect(m_btnParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
     m_paginas->setCornerWidget(m_legenda, Qt::TopRightCorner);
@@ -180,6 +185,7 @@ void TfrmGeraArquivoTXT::montaTela()
     // A linha dos botões leva também o arquivo em geração e as barras de progresso.
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(m_btnSequencia);
+    botoes->addWidget(m_btnConferir);
     botoes->addSpacing(8);
     botoes->addWidget(m_lblStatus, 1);
     botoes->addWidget(m_pnlProgresso);
@@ -864,6 +870,7 @@ void TfrmGeraArquivoTXT::aplicaEstado()
     m_lstSelecao->setEnabled(!executando);
     m_chkMarcarDesmarcar->setEnabled(!executando);
     m_btnSequencia->setEnabled(!executando);
+    m_btnConferir->setEnabled(!executando);
     if (executando)
         m_btnGerar->setEnabled(false);
     switch (m_controle.estado()) {
@@ -1207,6 +1214,17 @@ void TfrmGeraArquivoTXT::BtnSequenciaClick()
     lista.defineTag(2);
     lista.defineTexto(texto);
     ExibeModal(&lista);
+}
+
+void TfrmGeraArquivoTXT::BtnConferirClick()
+{
+    if (m_controle.emExecucao())
+        return;
+    const QString pasta = pastaDestino().isEmpty() ? m_edPasta->text().trimmed() : pastaDestino();
+    TfrmConferencia conferencia(m_msg, pasta, this);
+    if (!pasta.isEmpty())
+        conferencia.confere();
+    ExibeModal(&conferencia);
 }
 
 void TfrmGeraArquivoTXT::BtnImprimirClick()

@@ -85,6 +85,7 @@ public:
     QPushButton* btnImprimir() const { return m_btnImprimir; }
     QPlainTextEdit* memSql() const { return m_memSql; }
     QPushButton* btnSequencia() const { return m_btnSequencia; }
+    QPushButton* btnConferir() const { return m_btnConferir; }
     QPushButton* btnGerar() const { return m_btnGerar; }
     QPushButton* btnParar() const { return m_btnParar; }
 
@@ -105,6 +106,8 @@ public slots:
     void AlternaSql();
     void LvArquivosDblClick(QTreeWidgetItem* item);
     void BtnSequenciaClick();
+    // "Conferir": a conferência da pasta da última geração (ou da pasta digitada), noutra janela.
+    void BtnConferirClick();
     void BtnImprimirClick();
     void GravaParametros();
 
@@ -198,6 +201,7 @@ private:
     QPushButton* m_btnImprimir = nullptr;
     QPlainTextEdit* m_memSql = nullptr;
     QPushButton* m_btnSequencia = nullptr;
+    QPushButton* m_btnConferir = nullptr;
     QPushButton* m_btnGerar = nullptr;
     QPushButton* m_btnParar = nullptr;
 };
