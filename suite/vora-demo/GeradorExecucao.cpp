@@ -521,12 +521,14 @@ void GeradorDemo::geraCasosDeMarco()
                 {{QStringLiteral("1112.04.31.00"), 27000}, {QStringLiteral("1113.05.01.00"), 90000}});
     anula(g2, dia(3, 15), 400000);
 
-    // Duas notas do mesmo empenho, uma sem o valor informado.
+    // Duas notas do mesmo empenho, uma sem o valor informado. Só a nota com valor é paga em
+    // março: a sem valor fica de fora da liquidação gerada, e pagá-la deixaria o pago acima do
+    // liquidado nos arquivos do mês.
     const Empenho h = empenha(fichaDe(8), codif("PAPELARIA"), dia(3, 12), 564000, QStringLiteral("OR"),
                               T("Toner, papel A4 e pastas para a tesouraria"), QStringLiteral("2/2013"));
     liquida(h, dia(3, 14), 400000, numeroNota(12345), QStringLiteral("1"));
     liquida(h, dia(3, 14), 164000, numeroNota(12346), QStringLiteral("1"), true);
-    pagaSimples(h, h.valor, dia(3, 21), cheque());
+    pagaSimples(h, 400000, dia(3, 21), cheque());
 
     // Pagamento por desconto em folha: documento "DESCON..." fica fora do PagEmp2 e da folha.
     const Empenho i = empenha(fichaDe(6), codif("FOLHA"), dia(3, 26), 185000, QStringLiteral("ES"),

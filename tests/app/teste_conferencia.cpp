@@ -86,7 +86,8 @@ TEST(Conferir, PastaEscolhidaNaGradeENoPdf)
 }
 
 // Depois de uma geração, "Conferir" da janela de geração abre a conferência na pasta que acabou
-// de ser gravada e já mostra os achados (os problemas plantados na demonstração).
+// de ser gravada e já mostra os achados: com a instalação, as tabelas do TCM estão à mão e o
+// código de receita inexistente plantado na demonstração é acusado.
 TEST(Conferir, DepoisDaGeracaoNaPastaDela)
 {
     QTemporaryDir tmp;
@@ -106,19 +107,19 @@ TEST(Conferir, DepoisDaGeracaoNaPastaDela)
         ASSERT_TRUE(GeraEEspera(janela, 100000));
         QString pasta;
         int linhas = -1;
-        bool temSomas = false;
+        bool temCodigoInvalido = false;
         QuandoModal("TfrmConferencia", [&](QWidget* w) {
             auto* c = static_cast<TfrmConferencia*>(w);
             ASSERT_TRUE(EsperaConferencia(*c));
             pasta = c->edPasta()->text();
             linhas = c->grade()->model()->rowCount();
-            temSomas = LinhaCom(*c, QStringLiteral("PagEmp2.txt"), QStringLiteral("SOMAS")) >= 0;
+            temCodigoInvalido = LinhaCom(*c, QStringLiteral("EspRec.txt"), QStringLiteral("CAMPOS")) >= 0;
             c->close();
         });
         janela.btnConferir()->click();
         EXPECT_EQ(QDir::cleanPath(pasta), QDir::cleanPath(saida));
         EXPECT_GT(linhas, 0);
-        EXPECT_TRUE(temSomas);
+        EXPECT_TRUE(temCodigoInvalido);
         janela.close();
     }
     Tdm::instancia().usaBanco(QString());

@@ -28,28 +28,34 @@ QJsonObject Json(const SaidaSiga& r) { return QJsonDocument::fromJson(r.saida.to
 
 }  // namespace
 
-// Janeiro, fevereiro e março como a demonstração os gera. Os únicos erros são os problemas que
-// a demonstração planta de propósito e que a geração já registra no log de erros:
-//   - a nota fiscal sem valor do empenho 416 ("O VALOR DA NOTA FISCAL ESTA VÁZIO"): a liquidação
-//     dela não soma, e o pago (5.640,00) passa o liquidado (4.000,00);
-//   - o item de receita com código do TCM inexistente ("CODIGO INVALIDO"), que só aparece com as
-//     tabelas do TCM à mão.
+// Janeiro, fevereiro e março como a demonstração os gera. Os defeitos que a demonstração planta
+// de propósito ficam no log da geração e não deixam pasta incoerente: a nota fiscal sem valor
+// ("O VALOR DA NOTA FISCAL ESTA VÁZIO") é de um empenho pago só até a nota com valor. O único
+// erro é o item de receita com código do TCM inexistente ("CODIGO INVALIDO"), que só aparece com
+// as tabelas do TCM à mão.
 TEST(ConferirDemonstracao, MesesGeradosSoTemOsProblemasPlantados) {
     const DemoGerada& demo = DemoComTresMeses();
     const QString jan = demo.meses.value(1), fev = demo.meses.value(2), mar = demo.meses.value(3);
 
+    // A nota sem valor continua plantada: a geração de março a registra e termina com erros.
+    const SaidaSiga& geracao = demo.geracoes.value(3);
+    EXPECT_EQ(geracao.codigo, 1);
+    QFile log(QDir(demo.pasta).filePath("LOG_ERROS.XML"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QString::fromUtf8("O VALOR DA NOTA FISCAL ESTA VÁZIO")));
+
     // Sem instalação (sem VORA_DIR): as tabelas do TCM não estão à mão.
-    for (const QString& p : {jan, fev}) {
+    for (const QString& p : {jan, fev, mar}) {
         const SaidaSiga r = RodaSiga({"conferir", p});
         EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
         EXPECT_TRUE(r.saida.contains("Nenhum erro: os arquivos podem ser enviados.")) << r.saida.toStdString();
     }
     const SaidaSiga tres = RodaSiga({"conferir", jan, fev, mar, "--json"});
-    EXPECT_EQ(tres.codigo, 1);
+    EXPECT_EQ(tres.codigo, 0) << tres.saida.toStdString();
     const QJsonObject doc = Json(tres);
-    EXPECT_EQ(doc.value("codigo").toInt(), 1);
+    EXPECT_EQ(doc.value("codigo").toInt(), 0);
     EXPECT_FALSE(doc.value("tabelasConferidas").toBool());
-    EXPECT_EQ(Erros(doc), QStringList{"SOMAS mes03 PagEmp2.txt 28: EMPENHO 416: PAGO 5640,00 MAIOR QUE O LIQUIDADO 4000,00"});
+    EXPECT_EQ(Erros(doc), QStringList());
     QStringList referencias;
     for (const QJsonValue& v : doc.value("pastas").toArray()) referencias << v.toObject().value("referencia").toString();
     EXPECT_EQ(referencias, (QStringList{"2013/01", "2013/02", "2013/03"}));
@@ -62,10 +68,29 @@ TEST(ConferirDemonstracao, MesesGeradosSoTemOsProblemasPlantados) {
               QStringList{"CAMPOS mes01 EspRec.txt 11: CÓDIGO 19909999 NÃO EXISTE NA TABELA \"ESPECIFICAÇÃO DA RECEITA\" DO TCM"});
 }
 
-// O achado como ele sai na tabela para pessoas: onde, o valor, o erro e o que corrigir.
+// O achado como ele sai na tabela para pessoas: onde, o valor, o erro e o que corrigir. O defeito
+// é feito à mão numa cópia de março: o pagamento do empenho 416 editado para 5.640,00, acima dos
+// 4.000,00 liquidados.
 TEST(ConferirDemonstracao, AchadoNaTabela) {
     const DemoGerada& demo = DemoComTresMeses();
-    const SaidaSiga r = RodaSiga({"conferir", demo.meses.value(3), "--tabelas", demo.tabdef});
+    QTemporaryDir tmp;
+    const QString marco = tmp.filePath("mes03");
+    ASSERT_TRUE(QDir().mkpath(marco));
+    for (const QFileInfo& f : QDir(demo.meses.value(3)).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(f.absoluteFilePath(), QDir(marco).filePath(f.fileName())));
+    QFile pag(QDir(marco).filePath("PagEmp2.txt"));
+    ASSERT_TRUE(pag.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = pag.readAll().split('\n');
+    pag.close();
+    ASSERT_GT(linhas.size(), 27);
+    const QByteArray pago = "4162103201320130000000000400000";
+    ASSERT_EQ(linhas[27].mid(16, pago.size()), pago) << linhas[27].toStdString();
+    linhas[27].replace(16, pago.size(), "4162103201320130000000000564000");
+    ASSERT_TRUE(pag.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(pag.write(linhas.join('\n')), qint64(linhas.join('\n').size()));
+    pag.close();
+
+    const SaidaSiga r = RodaSiga({"conferir", marco, "--tabelas", demo.tabdef});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.saida.contains(
         "  ERRO  SOMAS       PagEmp2.txt, registro 28, campo 7 (Valor pago): \"5640,00\"\n"
