@@ -604,10 +604,13 @@ int gerar(QCommandLineParser& parser, MensagensCli& msg, ObservadorCli& obs, QVe
         const std::lock_guard<std::mutex> trava(g_travaExecucao);
         g_execucao = nullptr;
     }
+    // Publicou: daqui até o fim, nem uma saída à força por sinal troca o código da geração.
+    if (r == ResultadoExecucao::Sucesso) AnotaCodigoSaida(SAIDA_OK);
+    if (r == ResultadoExecucao::ComErros) AnotaCodigoSaida(SAIDA_ERROS_DADOS);
     obs.limpa();
     if (exec.temGeracao()) linhas = exec.geracao().linhas();
     entradas = exec.log().entradas();
-    // Interrompida por sinal: ExecutaLinhaComando troca o código pelo do sinal.
+    // Interrompida por sinal: ExecutaLinhaComando troca o código pelo do sinal (se não publicou).
     switch (r) {
     case ResultadoExecucao::Cancelada: return SAIDA_CANCELADA;
     case ResultadoExecucao::Sucesso: return SAIDA_OK;
@@ -783,7 +786,9 @@ int ExecutaLinhaComando(int argc, char** argv) {
     int codigo = gerar(parser, msg, obs, linhas, entradas, pastaGeracao);
     // O motor do banco para antes de o processo sair, com a conexão já fechada.
     Tdm::instancia().encerra();
-    if (SinalRecebido()) codigo = CodigoSaidaSinal(SinalRecebido());
+    // Um sinal que chega depois de a geração pôr os arquivos na pasta (0 ou 1) não a desfaz: o
+    // código diz o que a pasta tem. Antes disso a geração parou e a pasta ficou como estava.
+    if (SinalRecebido() && codigo != SAIDA_OK && codigo != SAIDA_ERROS_DADOS) codigo = CodigoSaidaSinal(SinalRecebido());
     if (!json && (codigo == SAIDA_OK || codigo == SAIDA_ERROS_DADOS || !linhas.isEmpty())) {
         QString relatorio = tabela(linhas) + textoLog(entradas);
         if (!msg.conclusao.isEmpty()) relatorio += QChar('\n') + msg.conclusao + QChar('\n');

@@ -27,6 +27,9 @@ void AoReceberSinal(std::function<void(int sinal)> acao);
 // processo sair à força.
 void LembraTemporario(const char* caminho);
 void EsqueceTemporario(const char* caminho);
+// Os arquivos da geração já estão na pasta: uma saída à força sai com `codigo` (o da geração),
+// não com o do sinal, que diria que a pasta ficou como estava.
+void AnotaCodigoSaida(int codigo);
 // Enquanto existir, a saída à força espera: os arquivos de uma geração não ficam meio
 // publicados.
 class SecaoCritica {

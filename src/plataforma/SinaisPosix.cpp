@@ -17,9 +17,12 @@ static_assert(SIGINT == SINAL_INTERRUPCAO && SIGTERM == SINAL_TERMINO);
 namespace {
 
 std::atomic<int> g_sinal{0};
-std::atomic<int> g_secoesCriticas{0};
+std::atomic<int> g_codigoSaida{-1};  // o da geração que publicou
 bool g_intIgnorado = false;  // SIGINT chegou ignorado ao programa: a vigia o descarta
 std::mutex g_mutex;
+// Com g_mutex: publicações em andamento e a saída à força já começada.
+int g_secoesCriticas = 0;
+bool g_saindo = false;
 std::function<void(int)> g_acao;
 sigset_t g_conjunto;  // os sinais que a vigia atende
 std::set<std::string>& temporarios() {
@@ -32,13 +35,13 @@ std::set<std::string>& temporarios() {
 // bem antes; o prazo só vale quando algo não responde.
 constexpr long PRAZO_MS = 1000;
 
-// Apaga um arquivo, ou uma pasta com o que houver dentro (o preparo de uma geração).
-void apaga(const std::string& caminho) {
-    if (::unlink(caminho.c_str()) == 0 || (errno != EISDIR && errno != EPERM)) return;
+// Apaga um arquivo, ou uma pasta com o que houver dentro (o preparo de uma geração) se `pastas`.
+void apaga(const std::string& caminho, bool pastas) {
+    if (::unlink(caminho.c_str()) == 0 || (errno != EISDIR && errno != EPERM) || !pastas) return;
     if (DIR* d = ::opendir(caminho.c_str())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string nome = e->d_name;
-            if (nome != "." && nome != "..") apaga(caminho + '/' + nome);
+            if (nome != "." && nome != "..") apaga(caminho + '/' + nome, true);
         }
         ::closedir(d);
     }
@@ -46,13 +49,22 @@ void apaga(const std::string& caminho) {
 }
 
 [[noreturn]] void saiAgora() {
-    // Uma publicação em andamento termina (leva milissegundos); depois disso nada se espera.
-    for (int i = 0; i < 500 && g_secoesCriticas.load() > 0; ++i) ::usleep(10000);
-    {
-        std::lock_guard<std::mutex> trava(g_mutex);
-        for (const std::string& t : temporarios()) apaga(t);
+    // Daqui em diante nenhuma publicação começa, e a que está em andamento termina (leva
+    // milissegundos). Conferir a contagem sem barrar as novas deixava uma publicação começar
+    // logo depois e ter o preparo, com os anteriores afastados, apagado no meio: pasta vazia.
+    std::unique_lock<std::mutex> trava(g_mutex);
+    g_saindo = true;
+    for (int i = 0; i < 500 && g_secoesCriticas > 0; ++i) {
+        trava.unlock();
+        ::usleep(10000);
+        trava.lock();
     }
-    ::_exit(CodigoSaidaSinal(g_sinal.load()));
+    // Uma publicação que não acabou no prazo deixa o preparo: a lista dele faz a próxima geração
+    // terminá-la, e apagá-lo levaria junto os anteriores já afastados.
+    const bool pastas = g_secoesCriticas == 0;
+    for (const std::string& t : temporarios()) apaga(t, pastas);
+    const int codigo = g_codigoSaida.load();
+    ::_exit(codigo >= 0 ? codigo : CodigoSaidaSinal(g_sinal.load()));
 }
 
 void vigia() {
@@ -115,6 +127,8 @@ int SinalRecebido() { return g_sinal.load(); }
 
 int CodigoSaidaSinal(int sinal) { return 128 + sinal; }
 
+void AnotaCodigoSaida(int codigo) { g_codigoSaida = codigo; }
+
 void AoReceberSinal(std::function<void(int)> acao) {
     std::lock_guard<std::mutex> trava(g_mutex);
     g_acao = std::move(acao);
@@ -130,9 +144,20 @@ void EsqueceTemporario(const char* caminho) {
     temporarios().erase(caminho);
 }
 
-SecaoCritica::SecaoCritica() { ++g_secoesCriticas; }
+SecaoCritica::SecaoCritica() {
+    std::unique_lock<std::mutex> trava(g_mutex);
+    if (g_saindo) {
+        // A saída à força já apaga o preparo: esta thread só espera o processo acabar.
+        trava.unlock();
+        for (;;) ::pause();
+    }
+    ++g_secoesCriticas;
+}
 
-SecaoCritica::~SecaoCritica() { --g_secoesCriticas; }
+SecaoCritica::~SecaoCritica() {
+    std::lock_guard<std::mutex> trava(g_mutex);
+    --g_secoesCriticas;
+}
 
 void ComSinaisLiberados(const std::function<void()>& acao) {
     sigset_t anterior;

@@ -20,8 +20,11 @@
 namespace {
 
 std::atomic<int> g_sinal{0};
-std::atomic<int> g_secoesCriticas{0};
+std::atomic<int> g_codigoSaida{-1};  // o da geração que publicou
 std::mutex g_mutex;
+// Com g_mutex: publicações em andamento e a saída à força já começada.
+int g_secoesCriticas = 0;
+bool g_saindo = false;
 std::condition_variable g_outroEvento;
 bool g_chegouOutro = false;
 std::function<void(int)> g_acao;
@@ -33,20 +36,21 @@ std::set<std::string>& temporarios() {
 
 constexpr auto PRAZO = std::chrono::milliseconds(1000);
 
-// Apaga um arquivo, ou uma pasta com o que houver dentro (o preparo de uma geração).
-void apaga(const std::wstring& caminho) {
+// Apaga um arquivo, ou uma pasta com o que houver dentro (o preparo de uma geração) se `pastas`.
+void apaga(const std::wstring& caminho, bool pastas) {
     const DWORD atributos = GetFileAttributesW(caminho.c_str());
     if (atributos == INVALID_FILE_ATTRIBUTES) return;
     if (!(atributos & FILE_ATTRIBUTE_DIRECTORY) || (atributos & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        if (!DeleteFileW(caminho.c_str())) RemoveDirectoryW(caminho.c_str());
+        if (!DeleteFileW(caminho.c_str()) && pastas) RemoveDirectoryW(caminho.c_str());
         return;
     }
+    if (!pastas) return;
     WIN32_FIND_DATAW dados;
     const HANDLE busca = FindFirstFileW((caminho + L"\\*").c_str(), &dados);
     if (busca != INVALID_HANDLE_VALUE) {
         do {
             const std::wstring nome = dados.cFileName;
-            if (nome != L"." && nome != L"..") apaga(caminho + L"\\" + nome);
+            if (nome != L"." && nome != L"..") apaga(caminho + L"\\" + nome, true);
         } while (FindNextFileW(busca, &dados));
         FindClose(busca);
     }
@@ -54,12 +58,19 @@ void apaga(const std::wstring& caminho) {
 }
 
 [[noreturn]] void saiAgora() {
-    for (int i = 0; i < 500 && g_secoesCriticas.load() > 0; ++i) Sleep(10);
-    {
-        std::lock_guard<std::mutex> trava(g_mutex);
-        for (const std::string& t : temporarios()) apaga(plataforma::Largo(t));
+    // Daqui em diante nenhuma publicação começa, e a que está em andamento termina; uma que
+    // não acabou no prazo deixa o preparo (com os anteriores afastados) para a próxima geração.
+    std::unique_lock<std::mutex> trava(g_mutex);
+    g_saindo = true;
+    for (int i = 0; i < 500 && g_secoesCriticas > 0; ++i) {
+        trava.unlock();
+        Sleep(10);
+        trava.lock();
     }
-    std::_Exit(CodigoSaidaSinal(g_sinal.load()));
+    const bool pastas = g_secoesCriticas == 0;
+    for (const std::string& t : temporarios()) apaga(plataforma::Largo(t), pastas);
+    const int codigo = g_codigoSaida.load();
+    std::_Exit(codigo >= 0 ? codigo : CodigoSaidaSinal(g_sinal.load()));
 }
 
 BOOL WINAPI tratador(DWORD evento) {
@@ -106,6 +117,8 @@ int SinalRecebido() { return g_sinal.load(); }
 
 int CodigoSaidaSinal(int sinal) { return 128 + sinal; }
 
+void AnotaCodigoSaida(int codigo) { g_codigoSaida = codigo; }
+
 void AoReceberSinal(std::function<void(int)> acao) {
     std::lock_guard<std::mutex> trava(g_mutex);
     g_acao = std::move(acao);
@@ -121,9 +134,20 @@ void EsqueceTemporario(const char* caminho) {
     temporarios().erase(caminho);
 }
 
-SecaoCritica::SecaoCritica() { ++g_secoesCriticas; }
+SecaoCritica::SecaoCritica() {
+    std::unique_lock<std::mutex> trava(g_mutex);
+    if (g_saindo) {
+        // A saída à força já apaga o preparo: esta thread só espera o processo acabar.
+        trava.unlock();
+        for (;;) Sleep(INFINITE);
+    }
+    ++g_secoesCriticas;
+}
 
-SecaoCritica::~SecaoCritica() { --g_secoesCriticas; }
+SecaoCritica::~SecaoCritica() {
+    std::lock_guard<std::mutex> trava(g_mutex);
+    --g_secoesCriticas;
+}
 
 // Um programa iniciado daqui não herda nenhuma máscara de sinais no Windows.
 void ComSinaisLiberados(const std::function<void()>& acao) { acao(); }
