@@ -11,7 +11,7 @@ if ! command -v "$CXX_WIN" >/dev/null 2>&1; then
   exit 1
 fi
 mkdir -p "$saida"
-fontes=(src/plataforma/*Windows.cpp tools/confere-plataforma/ConferePlataforma.cpp)
+fontes=(src/plataforma/*Windows.cpp src/plataforma/SinaisComum.cpp tools/confere-plataforma/ConferePlataforma.cpp)
 lancador=()
 if command -v ccache >/dev/null 2>&1; then lancador=(ccache); fi
 echo "== ${CXX_WIN}: ${fontes[*]}"

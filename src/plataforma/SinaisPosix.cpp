@@ -1,4 +1,5 @@
 #include "plataforma/Sinais.h"
+#include "plataforma/SinaisEstado.h"
 
 #include <atomic>
 #include <cerrno>
@@ -14,22 +15,12 @@
 
 static_assert(SIGINT == SINAL_INTERRUPCAO && SIGTERM == SINAL_TERMINO);
 
+using namespace plataforma_sinais;
+
 namespace {
 
-std::atomic<int> g_sinal{0};
-std::atomic<int> g_codigoSaida{-1};  // o da geração que publicou
 bool g_intIgnorado = false;  // SIGINT chegou ignorado ao programa: a vigia o descarta
-std::mutex g_mutex;
-// Com g_mutex: publicações em andamento e a saída à força já começada.
-int g_secoesCriticas = 0;
-bool g_saindo = false;
-std::function<void(int)> g_acao;
 sigset_t g_conjunto;  // os sinais que a vigia atende
-std::set<std::string>& temporarios() {
-    // Nunca destruído: a vigia pode precisar dele enquanto o processo sai.
-    static auto* t = new std::set<std::string>;
-    return *t;
-}
 
 // Prazo entre o primeiro sinal e a saída à força: a geração cancela o comando do banco e sai
 // bem antes; o prazo só vale quando algo não responde.
@@ -121,42 +112,6 @@ void InstalaSinais() {
     std::signal(SIGTERM, SIG_DFL);
     if (!g_intIgnorado) std::signal(SIGINT, SIG_DFL);
     std::thread(vigia).detach();
-}
-
-int SinalRecebido() { return g_sinal.load(); }
-
-int CodigoSaidaSinal(int sinal) { return 128 + sinal; }
-
-void AnotaCodigoSaida(int codigo) { g_codigoSaida = codigo; }
-
-void AoReceberSinal(std::function<void(int)> acao) {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    g_acao = std::move(acao);
-}
-
-void LembraTemporario(const char* caminho) {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    temporarios().insert(caminho);
-}
-
-void EsqueceTemporario(const char* caminho) {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    temporarios().erase(caminho);
-}
-
-SecaoCritica::SecaoCritica() {
-    std::unique_lock<std::mutex> trava(g_mutex);
-    if (g_saindo) {
-        // A saída à força já apaga o preparo: esta thread só espera o processo acabar.
-        trava.unlock();
-        for (;;) ::pause();
-    }
-    ++g_secoesCriticas;
-}
-
-SecaoCritica::~SecaoCritica() {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    --g_secoesCriticas;
 }
 
 void ComSinaisLiberados(const std::function<void()>& acao) {

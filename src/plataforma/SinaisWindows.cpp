@@ -1,4 +1,5 @@
 #include "plataforma/Sinais.h"
+#include "plataforma/SinaisEstado.h"
 
 #include "plataforma/Texto.h"
 
@@ -17,22 +18,12 @@
 // é anotado e entregue a quem pediu; a thread então espera o prazo (ou um segundo evento) e
 // encerra o processo. Para o fechamento do console o Windows dá alguns segundos antes de
 // encerrar por conta própria: o prazo de um segundo cabe neles.
+using namespace plataforma_sinais;
+
 namespace {
 
-std::atomic<int> g_sinal{0};
-std::atomic<int> g_codigoSaida{-1};  // o da geração que publicou
-std::mutex g_mutex;
-// Com g_mutex: publicações em andamento e a saída à força já começada.
-int g_secoesCriticas = 0;
-bool g_saindo = false;
 std::condition_variable g_outroEvento;
 bool g_chegouOutro = false;
-std::function<void(int)> g_acao;
-std::set<std::string>& temporarios() {
-    // Nunca destruído: o tratador pode precisar dele enquanto o processo sai.
-    static auto* t = new std::set<std::string>;
-    return *t;
-}
 
 constexpr auto PRAZO = std::chrono::milliseconds(1000);
 
@@ -111,42 +102,6 @@ void InstalaSinais() {
     if (instalado) return;
     instalado = true;
     SetConsoleCtrlHandler(tratador, TRUE);
-}
-
-int SinalRecebido() { return g_sinal.load(); }
-
-int CodigoSaidaSinal(int sinal) { return 128 + sinal; }
-
-void AnotaCodigoSaida(int codigo) { g_codigoSaida = codigo; }
-
-void AoReceberSinal(std::function<void(int)> acao) {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    g_acao = std::move(acao);
-}
-
-void LembraTemporario(const char* caminho) {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    temporarios().insert(caminho);
-}
-
-void EsqueceTemporario(const char* caminho) {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    temporarios().erase(caminho);
-}
-
-SecaoCritica::SecaoCritica() {
-    std::unique_lock<std::mutex> trava(g_mutex);
-    if (g_saindo) {
-        // A saída à força já apaga o preparo: esta thread só espera o processo acabar.
-        trava.unlock();
-        for (;;) Sleep(INFINITE);
-    }
-    ++g_secoesCriticas;
-}
-
-SecaoCritica::~SecaoCritica() {
-    std::lock_guard<std::mutex> trava(g_mutex);
-    --g_secoesCriticas;
 }
 
 // Um programa iniciado daqui não herda nenhuma máscara de sinais no Windows.

@@ -187,7 +187,11 @@ TEST(JanelasEdicao, PreviaDaConsultaDeReceitaAbreNoAltoDaPagina)
     bool viu = false;
     QuandoModal("QPrintPreviewDialog", [&](QWidget* w) {
         viu = true;
-        QTest::qWait(200);  // as páginas são montadas depois de a prévia aparecer
+        // As páginas são montadas depois de a prévia aparecer: espera a vista ganhar altura.
+        static_cast<void>(QTest::qWaitFor([&] {
+            auto* v = w->findChild<QGraphicsView*>();
+            return v && v->verticalScrollBar()->maximum() > 0;
+        }, 10000));  // a altura é conferida logo abaixo
         auto* vista = w->findChild<QGraphicsView*>();
         if (!vista) {
             ADD_FAILURE() << "a prévia não tem a vista das páginas";
